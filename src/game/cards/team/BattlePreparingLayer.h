@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/team/BattlePreparingType.h"
+#include "game/net/Networker.h"
+#include "game/ui/BackkeyInterface.h"
+#include "game/ui/PopDialogParent.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vexmoor {
+
+class BagLayer;
+class BattlePreparePvEInfoLayer;
+class BattlePreparePvPInfoLayer;
+class Card;
+class CardDisplayLayer;
+class CardView;
+class GameCompleteLayer;
+class MainMenuScene;
+
+/// The team selection, on which every battle starts: six team slots filled from an embedded bag, a panel about the
+/// coming fight, and the fight button, which checks and spends what the battle costs. It also sells team slots and
+/// stamina. The team's order is kept in the cards themselves, as their slot index for the kind of battle.
+class BattlePreparingLayer : public BackkeyInterface, public PopDialogParent, public Networker {
+public:
+    using BattlePreparingType = vexmoor::BattlePreparingType;
+
+    static constexpr int SLOT_COUNT = 6;
+    /// The coin price of the next slot, by the number of slots already unlocked.
+    static constexpr std::array<int, SLOT_COUNT> UNLOCK_COST{0, 0, 0, 5000, 40000, 100000};
+    static inline const std::wstring wstrOvercomeTip = L"选择克制对方的兵种出场，可以取得很大的战场优势";
+    /// The gear score of the team last shown.
+    static inline int s_nTeamGS = 0;
+
+    static BattlePreparingLayer* create(BattlePreparingType type) { return make<BattlePreparingLayer>(type); }
+    bool init(BattlePreparingType type);
+    void onExit() override;
+
+    void setMainMenu(MainMenuScene* scene) { hub = scene; }
+    BattlePreparingType getType() const { return battleType; }
+    BagLayer* getBagLayer() const { return bag; }
+    Button* getFightButton() const { return fightButton; }
+    /// Null unless an arena battle is being prepared.
+    BattlePreparePvPInfoLayer* getPvPInfoLayer() const { return pvpPanel; }
+    /// The enemy team of the story or trial battle, leader first.
+    std::vector<Card*> getPvEEnemyCards() const;
+
+    /// The player's cards that are in this screen's team, leader first.
+    std::vector<Card*> getCurrentChosenCards() const;
+    /// The same, as of the last change made through this screen.
+    const std::vector<Card*>& getChosenCards() const { return chosenCards; }
+    void refreshChosenCards();
+    /// The pictures in the team slots, leader first.
+    const std::vector<CardView*>& getSlotViews() const { return slotViews; }
+    /// The picture of the card in its team slot, or null.
+    CardView* findSlotView(const Card* card) const;
+    void handleCardViewPressed(CardView* bagView, bool longPress);
+    void unSelectCard(CardView* slotView, bool animated);
+    /// Brings the slot pictures and the gear score up to date with cards that changed.
+    void refreshCardView();
+    void showTutorialInBattlePrepare();
+
+    void fightButtonClicked(Ref* sender, TouchEventType type);
+    void backButtonClicked(Ref* sender, TouchEventType type);
+    void unlockCardSlotButtonTouchEvent(Ref* sender, TouchEventType type);
+    void showStaminaNotEnoughPopDialog();
+    void showGameCompleteLayer();
+    void hideGameCompleteLayer();
+    void showCardDisplayLayerInBattlePrepare(CardView* view, bool ownCard);
+
+    Node* createPopDialogContent() override;
+    void popDialogOkButtonClicked() override;
+
+    // Screen slots, like the hub's own: the hub lists them among its open screens, so that the back key reaches them.
+    WeakPtr<CardDisplayLayer> cardDisplayLayer;
+    WeakPtr<GameCompleteLayer> gameCompleteLayer;
+
+private:
+    MainMenuScene* hub = nullptr;
+    BattlePreparingType battleType = BattlePreparingType::Story;
+    std::vector<Card*> chosenCards;
+    std::vector<CardView*> slotViews;
+    BagLayer* bag = nullptr;
+    Button* fightButton = nullptr;
+    BattlePreparePvPInfoLayer* pvpPanel = nullptr;
+};
+
+} // namespace vexmoor
