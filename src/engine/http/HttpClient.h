@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post, Put, Delete };
+
+    Method method = Method::Get;
+    std::string url;                  ///< sent as it is: percent-encoding is the caller's
+    std::vector<std::string> headers; ///< whole lines, "Name: value"
+    std::string body;
+    std::string tag;         ///< comes back in the response
+    int connectTimeout = 30; ///< seconds
+    int readTimeout = 60;    ///< seconds for the whole exchange
+};
+
+struct HttpResponse {
+    std::string tag;
+    int status = 0; ///< 0 when the exchange did not complete
+    std::string body;
+    std::string error; ///< why it did not
+
+    bool succeeded() const { return status >= 200 && status <= 299; }
+};
+
+/// Sends HTTP and HTTPS requests in the background. Certificates are verified and redirects are not followed.
+class HttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    /// Starts the exchange at once. The completion runs later, between frames on the main thread.
+    static void send(HttpRequest request, Completion completion);
+    /// Aborts the exchanges under way; their completions are never called.
+    static void shutdown();
+};
+
+} // namespace engine
