@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/frontend/hub/ScreenSlot.h"
 #include "game/ui/BackkeyInterface.h"
 
 namespace vexmoor {
@@ -22,7 +23,7 @@ public:
     Node* getOkButton() const;
 
     /// A screen slot, like the hub's own: the bag from which the fodder is picked, while it is open.
-    WeakPtr<BagLayer> fodderBag;
+    SlotOf<BagLayer> fodderBag;
 };
 
 } // namespace vexmoor

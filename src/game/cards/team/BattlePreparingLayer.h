@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/cards/team/BattlePreparingType.h"
+#include "game/frontend/hub/ScreenSlot.h"
 #include "game/net/Networker.h"
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/PopDialogParent.h"
@@ -75,8 +76,8 @@ public:
     void popDialogOkButtonClicked() override;
 
     // Screen slots, like the hub's own: the hub lists them among its open screens, so that the back key reaches them.
-    WeakPtr<CardDisplayLayer> cardDisplayLayer;
-    WeakPtr<GameCompleteLayer> gameCompleteLayer;
+    SlotOf<CardDisplayLayer> cardDisplayLayer;
+    SlotOf<GameCompleteLayer> gameCompleteLayer;
 
 private:
     MainMenuScene* hub = nullptr;
