@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "game/Prelude.h"
+#include "game/battle/units/UnitKind.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vexmoor {
+
+class Card;
+
+/// The black screen through which every change of scene passes. It covers the scene that is leaving, has the next
+/// scene's atlases and armatures loaded in the background while a unit walks above the progress bar, and switches once
+/// everything has arrived and the bar is full.
+class VexmoorLoading : public LayerColor {
+public:
+    enum class LoadingLayer {
+        None,
+        CoverToMainMenu,
+        MainMenuToBattle,
+        BattleToMainMenu,
+        MainMenuToArena,
+        ArenaToMainMenu
+    };
+    /// What a target loads, and which scene it builds.
+    enum class LoadingArmature { MainMenu, Battle, Arena };
+
+    /// While it is set, every back-key handler does nothing.
+    static inline VexmoorLoading* s_ptrLoading = nullptr;
+    /// The unit armature files handed to the engine in this run, whether or not they have arrived yet.
+    static inline std::set<std::string> s_LoadedArmatureFiles;
+    /// The files that the running loading fetches in the background.
+    static inline std::set<std::string> s_ToBeLoadedArmatureFiles;
+
+    // The atlas pages of each scene; the frames are in the ".plist" of the same name.
+    static const std::vector<std::string> s_vMainMenuResource;
+    static const std::vector<std::string> s_vBattleFieldResource;
+    static const std::vector<std::string> s_vPvPBattleFieldResource;
+
+    static const std::vector<std::wstring> s_strGameTips;
+    /// By camp, then by kind.
+    static const std::vector<std::vector<std::wstring>> s_strUnitTips;
+
+    /// Covers `parent` and starts the change of scene. Does nothing while another loading runs.
+    static void loading(LoadingLayer target, Node* parent);
+    /// Takes the frames of one of the lists above out of the frame cache.
+    static void releaseFrames(const std::vector<std::string>& pages);
+
+    static VexmoorLoading* create() { return make<VexmoorLoading>(); }
+    ~VexmoorLoading() override;
+    bool init();
+    void update(float dt) override;
+    void onExitTransitionDidStart() override;
+
+    /// Builds the picture of the first owned card that has none.
+    static void createCardView4CardBox();
+
+private:
+    void start(LoadingLayer target);
+    void placeLoadingBar(LoadingBar* bar, float xOffset);
+    static void playTitleMusic();
+
+    void enterMainMenu() { load(LoadingArmature::MainMenu); }
+    void enterBattleField() { load(LoadingArmature::Battle); }
+    void enterPvPBattleField() { load(LoadingArmature::Arena); }
+    void load(LoadingArmature scene);
+    void loadCardsArmature(LoadingArmature scene);
+    void resourceLoaded(Texture* texture, const std::string& page);
+    void armatureLoaded(float fraction);
+
+    /// Returns the file shown, or nothing when there is no armature to show.
+    std::string showArmatureInLoading(const std::set<std::string>& loaded);
+    static UnitKind getLoadingUnitInfor(const std::string& animationName);
+    void showTip(const std::wstring& tip);
+
+    void loadingFinished();
+    void finishLoadingStep();
+
+    LoadingLayer m_eTarget = LoadingLayer::None;
+    LoadingArmature m_eScene = LoadingArmature::MainMenu;
+    LoadingBar* m_ptrProgressBar = nullptr;
+    int m_nProgress = 0;
+    /// Background loads still under way: one for each page, and one for all armatures together.
+    int m_nAwaited = 0;
+    bool m_bFinished = false;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/ui/BackkeyInterface.h"
+
+namespace vexmoor {
+
+/// Advice on growing stronger, with a short cut to each way.
+class InhencePowerLayer : public BackkeyInterface {
+public:
+    static InhencePowerLayer* create();
+};
+
+} // namespace vexmoor
