@@ -27,7 +27,7 @@ using UnitList = std::list<RefPtr<Unit>>;
 class Unit : public Node {
 public:
     using UnitCamp = vexmoor::UnitCamp;
-    enum class UnitProperty { HP, ATK, DEF, MoveSpeed };
+    using UnitProperty = vexmoor::UnitProperty;
     /// Also the index into `ARMATURE_MOVEMENT_NAMES`. `Run` is never set, `BeAttacked` only ever played.
     enum class UnitState { Idle, Walk, Run, NormalAttack, SkillAttack, Celebrate, Dead, BeAttacked };
     enum class UNIT_DEBUFF_TYPE { None = -1, Poison, Burn, Ice, Stun };

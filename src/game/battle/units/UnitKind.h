@@ -9,6 +9,8 @@ namespace vexmoor {
 /// The four classes of unit. The numbers are stored in saves and in the cloud.
 enum class UnitCamp { None = -1, Foot, Shooter, Rider, Chariot };
 
+enum class UnitProperty { HP, ATK, DEF, MoveSpeed };
+
 inline constexpr int CAMP_COUNT = 4;
 inline constexpr std::array<int, CAMP_COUNT> KINDS_IN_CAMP{7, 6, 6, 6};
 inline constexpr int KIND_COUNT = 25;

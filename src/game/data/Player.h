@@ -1,0 +1,180 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/team/BattlePreparingType.h"
+#include "game/data/CardList.h"
+#include "game/data/Chapter.h"
+#include "game/data/DailyMission.h"
+#include "game/data/People.h"
+#include "game/data/PrimeMission.h"
+#include "game/data/ResearchItem.h"
+#include "game/net/Networker.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexmoor {
+
+/// The one record of the person playing. Screens change it directly and then call `save2Flash`; only stamina, which
+/// has stored keys of its own, is written as it changes. The team level is `LV` and the arena score `Score`.
+class Player : public People, public Networker {
+public:
+    static constexpr int STAMINA_RECOVER_INTERVAL = 250; ///< seconds per point
+    static constexpr int INITIAL_STAMINA = 40;
+    static constexpr int MAX_CARD_SLOTS = 6;
+    static constexpr int DAILY_CLEAR_CHANCES = 3;
+    static constexpr int DAILY_TRIAL_CHANCES = 5;
+    static constexpr int SIGN_IN_DAYS = 15;
+    /// The values of `SpecialDrawType`.
+    static constexpr int FIVE_STAR_DRAW = 0, SAME_CAMP_DRAW = 1;
+
+    static Player* getInstance();
+    /// Drops the record and its cards at shutdown.
+    static void destroyInstance();
+
+    // Currencies: never below 0, never past the largest integer.
+    int getCoin() const { return Coin; }
+    int getDiamond() const { return Diamond; }
+    void updateCoin(int delta);
+    void updateDiamond(int delta);
+
+    // Stamina
+    int getFullStamina() const;
+    /// A spend, a reward (`force`, which may pass the cap) or a refund; stored at once. Not for points regained with
+    /// time: those come from `restoreCurrentStamina` alone, so that each interval is credited once.
+    void updateStamina(int delta, bool force);
+    /// Credits the intervals that have ended since the last call. Safe to call at any time.
+    void restoreCurrentStamina();
+    /// Restarts the recovery clock and stores the stamina.
+    void saveStamina();
+
+    // Team level
+    int getNextLevelExp() const;
+    /// Returns the number of levels gained.
+    int updateRankExp(int exp);
+
+    // Story
+    int getNormalStage() const { return Chapter::stageOf(m_nNormalChapter, m_nNormalMission); }
+    int getHardStage() const { return Chapter::stageOf(m_nHardChapter, m_nHardMission); }
+    /// The highest open stage.
+    int getFrontier(Chapter::GameDifficulty d) const { return d == Chapter::HARD ? getHardStage() : getNormalStage(); }
+    std::vector<int>& getStars(Chapter::GameDifficulty d) { return d == Chapter::HARD ? HardStar : NormalStar; }
+    /// The clears left today on a hard stage.
+    int getClearChance(int stage) const;
+    void setClearChance(int stage, int chances);
+
+    /// The attempts left at the trial chosen on the trial screen.
+    int getTrialChance();
+    void setTrialChance(int chances);
+    /// Switches between the two special draws; the camp moves on each time the same-camp draw comes round.
+    void rotateSpecialDraw();
+
+    // Cards
+    /// The team for that kind of battle, leader first.
+    std::vector<Card*> getTeam(BattlePreparingType type) const;
+    /// Numbers both teams 1 to n again, keeping their order.
+    void renumberTeams();
+    void research4Cards(const ResearchItem& item, bool fromSave);
+    void genInitialCards();
+    static std::string createPlayerName();
+
+    void cloudLoginCallback(bool ok, void* data);
+    void getCloudParamCallback(bool ok, void* data);
+
+    // The stored form
+    static const std::array<std::string_view, 72> JSON_TAG;
+    /// The stored key of a name of `JSON_TAG`.
+    static std::string TAG(std::string_view name);
+    std::string EncodeMD5String(const std::string& json) const;
+    std::string Serialize() const;
+    void save2Flash();
+    /// Loads the stored record, or makes a new one, and logs in. Called once, at start-up.
+    void Deserialize();
+
+    std::string Version = "1.0";
+    int Stamina = INITIAL_STAMINA;
+    int StaminaReviveTime = STAMINA_RECOVER_INTERVAL; ///< when the running recovery interval began
+    int CurrentLvExp = 0;
+    CardList CardInBox; ///< in order of gain; see Screen::giveCard and Screen::takeCard
+    int m_nNormalChapter = 1, m_nNormalMission = 1;
+    int m_nHardChapter = 1, m_nHardMission = 1;
+    int CardSlot = 3;
+    int PvPChanceNum = 5;
+    int PvPRcvStartTime = 0;
+    int TrialFootmanChance = DAILY_TRIAL_CHANCES;
+    int TrialRiderChance = DAILY_TRIAL_CHANCES;
+    int TrialShooterChance = DAILY_TRIAL_CHANCES;
+    int TrialNoEndChance = DAILY_TRIAL_CHANCES;
+    std::map<ResearchItem::ResearchType, std::map<ResearchItem::EffectType, int>> Research;
+    int FortLevel = 1, MineLevel = 1;
+    std::vector<int> NormalStar, HardStar; ///< at index stage - 1
+    std::vector<int> ClearChance;          ///< at index stage - 1; a stage beyond the list has all its chances
+    int CoinDrawTime = 0;
+    int DiamondDrawTime = 0;                                           ///< when the special draw last changed
+    std::vector<DailyMission> m_vDailyMissions = freshDailyMissions(); ///< always nine
+    std::vector<PrimeMission> m_vPrimeMissions = freshPrimeMissions(); ///< always seven
+    int PvPRank = 0;
+    int LastRefreshDay = 0;
+    int SpecialDrawType = FIVE_STAR_DRAW;
+    int SameUnitCamp = 3;
+    int PvPTotalWinTimes = 0, PvPTotalLoseTimes = 0;
+    int PvPWeeklyScore = 0;
+    int PvPRecoverTime = 0;
+    int PvPSpeed = 1;
+    bool AutoFight = false;
+    int NoEndTrialBestTime = 0;
+    std::string LoginID;
+    int LoginCounter = 0; ///< the sign-in day, from 1 once a login has been answered
+    int LoginTime = 0;
+    int TutorialStep = 0;
+    int FirstCardIndex = 0;
+    bool FirstTimeLost = true;
+    bool AutoFightTip = false, ShowPvPTip = false, ShowTrialTip = false, DrawCardTip = false, ShowHardStageTip = false;
+    std::string ExchangedGiftCodeType; ///< the batches of the redeemed codes, joined by commas
+    bool IsMusicOn = true, IsSoundOn = true;
+    bool HasChangedName = false;
+    int Diamond = 0, Coin = 0;
+
+    // Not saved.
+    bool m_bNewLoginDay = false;
+    int m_nSurviveRank = 0;
+    int m_nEnemyLevel = 0;
+    std::string m_strEnemyName;
+    CardList m_lEnemyCards;
+    std::vector<People> m_vTotalRankList, m_vWeeklyRankList, m_vSurviveRankList;
+
+private:
+    static constexpr std::string_view m_strMD5Salt = "vexmoor-record1";
+
+    static std::vector<DailyMission> freshDailyMissions();
+    static std::vector<PrimeMission> freshPrimeMissions();
+    int* chosenTrialChance();
+    void storeStamina() const;
+
+    void createNewRecord();
+    void readRecord(const JSONNode& record);
+    void holdToLimits();
+    void SerializeBasicInfo(JSONNode& record) const;
+    void DeserializeBasicInfo(const JSONNode& record);
+    void SerializeDailyMissions(JSONNode& record) const;
+    void DeserializeDailyMissions(const JSONNode& record);
+    void SerializePrimeMissions(JSONNode& record) const;
+    void DeserializePrimeMissions(const JSONNode& record);
+    static void Serialize4Bits(JSONNode& record, std::string_view name, const std::vector<int>& values);
+    static std::vector<int> Deserialize4Bits(const JSONNode& record, std::string_view name);
+    void SerializeStar(JSONNode& record, Chapter::GameDifficulty difficulty) const;
+    void DeserializeStar(const JSONNode& record, Chapter::GameDifficulty difficulty);
+    void SerializeClearChanceNum(JSONNode& record) const;
+    void DeserializeClearChanceNum(const JSONNode& record);
+    void SerializeChapter(JSONNode& record) const;
+    void DeserializeChapter(const JSONNode& record);
+    void SerializeCards(JSONNode& record) const;
+    void DeserializeCards(const JSONNode& record);
+    void SerializeResearchState(JSONNode& record) const;
+    void DeserializeResearchState(const JSONNode& record);
+};
+
+} // namespace vexmoor

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/http/HttpClient.h"
+#include "game/Prelude.h"
+#include "game/data/CardList.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vexmoor {
+
+class JSONNode;
+
+/// The cloud client, mixed into whatever talks to the back end. A command sends one request, blocks the back key and
+/// covers `node` (unless it is null) with a waiting panel; the reply updates the player record and then calls the
+/// callback. An object has one callback at a time. A reply whose sender or node has gone is dropped.
+class Networker {
+public:
+    /// `data` is null unless the command says otherwise, and lives only for the call. The callback may be empty.
+    using CloudCallback = std::function<void(bool success, void* data)>;
+
+    enum PvPResult : int { PVP_WIN, PVP_LOSE };
+    enum RankType : int { RANK_BY_SCORE, RANK_BY_SURVIVE_TIME };
+    enum RankListType : int { TOTAL_LIST, WEEKLY_LIST, SURVIVE_LIST };
+
+    struct CloudParam {
+        int PvPWinCounter;
+        int PvPLoseCounter;
+        float LowDiscount4GS;
+        float UpDiscount4GS;
+        int DrawCardEvent;
+        std::string GiftCode;
+    };
+    struct GiftCodeResult {
+        bool accepted = false;
+        std::string Type; ///< the reward: coins, diamonds and a packed card, joined by commas
+    };
+
+    static CloudParam s_CloudParam;
+    static inline int s_timeStamp = 0; ///< the end of the weekly list's window
+    static inline std::string s_strGiftCode;
+    static const std::vector<std::wstring> PREFIX_NAME, SUFFIX_NAME;
+
+    // Set from the CloudConfig. The id and the key are whole header lines.
+    static std::string Cloud_Url_Player, Cloud_Url_Login, Cloud_Url_GiftCode, Cloud_Url_Config, Cloud_Url_Batch;
+    static std::string Application_Id, REST_API_Key;
+    static constexpr const char* Player_Batch_Url = "/1.1/classes/Player";
+    static constexpr const char* GiftCode_Batch_Url = "/1.1/classes/GiftCode";
+
+    Networker() = default;
+    Networker(const Networker&) = delete;
+    Networker& operator=(const Networker&) = delete;
+
+    // The player's row and the arena. Above team level 220 `createPlayer` and `sendPvPResult` do nothing at all.
+    void createPlayer(const CardRange& cards, int gearScore, CloudCallback callback, Node* node);
+    /// Fills the record's opponent; succeeds when it has a team.
+    void getPvPEnemyFromCloud(PvPResult predicted, int gearScore, CloudCallback callback, Node* node);
+    void sendPvPResult(const CardRange& cards, PvPResult result, CloudCallback callback, Node* node);
+    /// `cloudName` is `Util::encodeText(name)`.
+    void updateName(const std::string& cloudName, CloudCallback callback, Node* node);
+    void sendSurviveTime(int seconds, CloudCallback callback, Node* node);
+    void getCloudParam(CloudCallback callback, Node* node);
+
+    // Ranks: `data` points at the int count, and the panel stays up for the list that the caller asks for next.
+    void getRank(RankType type, CloudCallback callback, Node* node);
+    void getPvPRank(CloudCallback callback, Node* node);
+    void getSurviveRank(CloudCallback callback, Node* node);
+    // Lists go into the record. They show no panel, but take down the one that a rank left on `node`.
+    void getRankList(RankType type, CloudCallback callback, Node* node);
+    void getTotalRankList(CloudCallback callback, Node* node);
+    void getWeeklyRankList(CloudCallback callback, Node* node);
+    void getSurviveRankList(CloudCallback callback, Node* node);
+
+    // Login and gift codes
+    void cloudLogin(CloudCallback callback, Node* node);
+    /// `data` points at a `GiftCodeResult`.
+    void exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node);
+    void deleteGiftCode(const std::string& objectId, CloudCallback callback);
+    /// Players and codes are seeded on the server, so these two send nothing.
+    void createFakePlayer(const CloudCallback&) {}
+    void addGiftCode(const CloudCallback&) {}
+
+    static std::string getTeamFieldString(const CardRange& cards);
+    static int getTeamGearScore(const CardRange& cards);
+    /// Reads a server date to the minute; 0 when it is malformed.
+    static int decodeUtcTime(const std::string& text);
+    static std::string formatCloudDate(int seconds);
+    /// Percent-encodes one component of a path or a query.
+    static std::string EncodeURL(const std::string& text);
+    static char Dec2HexChar(short digit);
+    static void createWaittingPan(Node* node);
+    static void removeWaittingPan(Node* node);
+
+protected:
+    ~Networker() = default;
+
+private:
+    void sendCloudCommand(HttpRequest::Method method, const std::string& path, const std::string& body,
+                          const std::string& tag, CloudCallback callback, Node* node);
+    void onHttpRequestCompleted(const HttpResponse& response, Node* node);
+    void decodeResponseData(const std::string& body, const std::string& tag);
+    void report(bool success, void* data = nullptr);
+
+    void handleCreatePlayer(const JSONNode& reply);
+    void handleGetPvPEnemyFromCloud(const JSONNode& reply);
+    void handleSendPvPResult(const JSONNode& reply);
+    void handleUpdateName(const JSONNode& reply);
+    void handleSendSurviveTime(const JSONNode& reply);
+    void handleGetCloudParam(const JSONNode& reply);
+    void handleGetPvPRank(const JSONNode& reply);
+    void handleGetSurviveRank(const JSONNode& reply);
+    void handleGetTotalRankList(const JSONNode& reply);
+    void handleGetWeeklyRankList(const JSONNode& reply);
+    void handleGetSurviveRankList(const JSONNode& reply);
+    void handleGetRankList(const JSONNode& reply, RankListType type);
+    void handleCloudLogin(const JSONNode& reply);
+    void handleExchangeGiftCode(const JSONNode& reply);
+
+    CloudCallback m_callback;
+    /// Requests hold this weakly, and so learn that their sender has gone.
+    std::shared_ptr<Networker*> m_ptrSelf = std::make_shared<Networker*>(this);
+};
+
+} // namespace vexmoor
