@@ -14,3 +14,10 @@ find_package(SQLite3 REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Only the JNI headers: nothing links a virtual machine.
+find_path(JNI_INCLUDE_DIR jni.h HINTS /usr/lib/jvm/default-java ENV JAVA_HOME PATH_SUFFIXES include REQUIRED)
+add_library(jni_headers INTERFACE)
+target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Breakpad.cmake)

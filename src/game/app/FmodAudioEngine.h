@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace platform::mixer {
@@ -22,7 +23,7 @@ public:
     static inline std::atomic<platform::mixer::System*> gSystem = nullptr; ///< the activity's thread reads it too
     static inline platform::mixer::ChannelGroup* pChannelGroup = nullptr;
     static inline std::map<std::string, platform::mixer::Sound*> gSound; ///< null where creation failed
-    static inline std::map<unsigned, platform::mixer::Channel*> gSoundChannel;
+    static inline std::map<unsigned, std::shared_ptr<platform::mixer::Channel>> gSoundChannel;
     static inline unsigned iSoundChannelCount = 0;
     static inline platform::mixer::Channel* gChannel = nullptr;
 

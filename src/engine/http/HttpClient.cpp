@@ -1,0 +1,111 @@
+#include "engine/http/HttpClient.h"
+
+#include "engine/core/Jobs.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+constexpr int ABORT_CHECK_MILLISECONDS = 50;
+
+/// Goes up with every shutdown; an exchange that began under an older number gives up.
+std::atomic<unsigned> epoch = 0;
+
+const char* methodName(HttpRequest::Method method)
+{
+    constexpr const char* NAMES[] = {"GET", "POST", "PUT", "DELETE"};
+    return NAMES[static_cast<int>(method)];
+}
+
+std::size_t appendBody(char* bytes, std::size_t, std::size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+void configure(CURL* transfer, const HttpRequest& request)
+{
+    curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(transfer, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, methodName(request.method));
+    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout));
+    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, static_cast<long>(request.readTimeout));
+    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L); // an abort must not wait for a name look-up
+    for (const char* loopback : {"://127.0.0.1", "://localhost", "://[::1]"})
+        if (request.url.find(loopback) == request.url.find("://"))
+            curl_easy_setopt(transfer, CURLOPT_PROXY, ""); // the user's proxy cannot reach this machine
+
+    using enum HttpRequest::Method;
+    if (!request.body.empty() || request.method == Post || request.method == Put) {
+        curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.data());
+    }
+}
+
+/// Like curl_easy_perform, but notices a shutdown at once.
+CURLcode perform(CURL* transfer, unsigned startEpoch)
+{
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    curl_multi_add_handle(multi.get(), transfer);
+    int running = 1;
+    while (epoch == startEpoch && curl_multi_perform(multi.get(), &running) == CURLM_OK && running)
+        curl_multi_poll(multi.get(), nullptr, 0, ABORT_CHECK_MILLISECONDS, nullptr);
+
+    int queued = 0;
+    const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+    const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi.get(), transfer);
+    return result;
+}
+
+HttpResponse exchange(const HttpRequest& request, unsigned startEpoch)
+{
+    HttpResponse response{.tag = request.tag};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+    for (const auto& line : request.headers)
+        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+    configure(transfer.get(), request);
+    curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &response.body);
+
+    if (const CURLcode result = perform(transfer.get(), startEpoch); result != CURLE_OK) {
+        response.error = curl_easy_strerror(result);
+        return response;
+    }
+    long status = 0;
+    curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    return response;
+}
+
+} // namespace
+
+void HttpClient::send(HttpRequest request, Completion completion)
+{
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    const unsigned startEpoch = epoch;
+    const auto response = std::make_shared<HttpResponse>();
+    Jobs::run([=, sent = std::move(request)] { *response = exchange(sent, startEpoch); },
+              [=, done = std::move(completion)] {
+                  if (done && epoch == startEpoch)
+                      done(*response);
+              },
+              Jobs::Lane::Network);
+}
+
+void HttpClient::shutdown()
+{
+    ++epoch;
+}
+
+} // namespace engine
