@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// How early a stretch of time may count as over, so that sixty sixtieths, rounded, still make one second.
+inline constexpr float TIME_SLACK = 1e-5f;
+
 /// A change of a node over time. One action runs on one node at a time; it starts in the frame after `runAction`.
 class Action : public Ref {
 public:

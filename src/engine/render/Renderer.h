@@ -71,6 +71,9 @@ public:
     const std::vector<Vertex>& getVertices() const { return vertices; }
     const std::vector<Batch>& getBatches() const { return batches; }
 
+    /// As many as 16-bit indices reach. No batch crosses a multiple of it.
+    static constexpr int QUADS_PER_RUN = 16384;
+
 private:
     struct Deferred {
         Node* node;
@@ -91,6 +94,8 @@ private:
     RefPtr<Texture> white;
     RefPtr<ShaderProgram> textured, flat, alphaTested;
     Size visible;
+    /// By stencil mark.
+    std::array<float, 256> stencilThresholds{};
     Stencil stencil = Stencil::Off;
     int stencilMark = 0, generation = 0;
     unsigned vertexBuffer = 0, indexBuffer = 0;

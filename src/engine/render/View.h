@@ -46,6 +46,8 @@ public:
     Vec2 pictureToWindow(Vec2 share) const;
 
     void present();
+    /// Waits until GL has drawn all that it was given.
+    void finish() const;
     /// What was drawn since the last `present`.
     Image readPixels() const;
     void toggleFullscreen();

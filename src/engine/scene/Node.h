@@ -194,7 +194,7 @@ private:
         int z = 0, tag = NO_TAG;
         Rgba tint;
         bool visible = true, ignoreAnchor = false, cascadeOpacity = false, cascadeColor = false;
-        bool running = false, settled = false, leaving = false, paused = false, worldStale = true;
+        bool running = false, settled = false, leaving = false, exiting = false, paused = false, worldStale = true;
         mutable bool localStale = true;
         mutable Affine local;
         Affine world;

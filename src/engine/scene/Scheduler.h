@@ -16,7 +16,7 @@ struct Task : Ref {
     enum class Kind { Action, Update, Timer };
 
     bool init(Kind taskKind, Node* taskOwner);
-    /// Lets go of what the task holds as soon as it is not executing.
+    /// The scheduler lets go of what the task holds at its next pass, when none of it is executing.
     void end();
 
     Kind kind = Kind::Timer;

@@ -1,0 +1,107 @@
+#include "engine/render/Image.h"
+
+#include "engine/storage/FileUtils.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view DENSITY_KEY{"tEXtdensity\0", 12};
+constexpr std::size_t WIDTH_OFFSET = 16, HEIGHT_OFFSET = 20;
+/// The generator writes the density ahead of the pixels, well within this.
+constexpr std::size_t HEADER_BYTES = 512;
+constexpr std::uint32_t MAX_SIDE = 8192;
+constexpr int BYTES_PER_PIXEL = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return SDL_SwapBE32(value);
+}
+
+float densityIn(std::string_view header)
+{
+    const std::size_t key = header.find(DENSITY_KEY);
+    if (key == std::string_view::npos || key < sizeof(std::uint32_t))
+        return 1;
+    constexpr std::size_t TYPE_BYTES = 4;
+    const std::size_t valueBytes = bigEndianAt(header, key - sizeof(std::uint32_t)) + TYPE_BYTES - DENSITY_KEY.size();
+    const float density =
+        std::strtof(std::string(header.substr(key + DENSITY_KEY.size(), valueBytes)).c_str(), nullptr);
+    return density > 0 ? density : 1;
+}
+
+} // namespace
+
+std::optional<Image> Image::probe(std::string_view path)
+{
+    std::string header(HEADER_BYTES, '\0');
+    std::ifstream(FileUtils::assetPath(path), std::ios::binary).read(header.data(), HEADER_BYTES);
+    if (!header.starts_with(PNG_SIGNATURE))
+        return std::nullopt;
+    const std::uint32_t width = bigEndianAt(header, WIDTH_OFFSET);
+    const std::uint32_t height = bigEndianAt(header, HEIGHT_OFFSET);
+    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE)
+        return std::nullopt;
+    return Image{static_cast<int>(width), static_cast<int>(height), densityIn(header)};
+}
+
+std::optional<Image> Image::load(std::string_view path)
+{
+    // Once, before any two threads can race for the decoder's lazy start.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
+
+    auto image = probe(path);
+    if (!image)
+        return std::nullopt;
+    Surface decoded(IMG_Load(FileUtils::assetPath(path).c_str()), SDL_FreeSurface);
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded || decoded->w != image->width || decoded->h != image->height)
+        return std::nullopt;
+    const auto* bytes = static_cast<const std::uint8_t*>(decoded->pixels);
+    image->pixels.assign(bytes, bytes + static_cast<std::size_t>(decoded->pitch) * decoded->h);
+    return image;
+}
+
+void Image::premultiply()
+{
+    for (std::size_t i = 0; i < pixels.size(); i += BYTES_PER_PIXEL) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255)
+            continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+    }
+}
+
+bool Image::isOpaque() const
+{
+    for (std::size_t i = 3; i < pixels.size(); i += BYTES_PER_PIXEL) {
+        if (pixels[i] != 255)
+            return false;
+    }
+    return true;
+}
+
+bool Image::savePng(const std::string& file) const
+{
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             32, width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+} // namespace engine
