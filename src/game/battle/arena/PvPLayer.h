@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "game/Prelude.h"
 #include "game/battle/units/UnitKind.h"
+#include "game/data/CardList.h"
 #include "game/net/Networker.h"
 
 #include <array>
@@ -59,6 +60,8 @@ public:
     static void setDirectorSpeed(float speed);
 
     // The formations (PvPLayerFormation.cpp).
+    /// Units further down are drawn in front.
+    static int getZOrderAt(float y) { return static_cast<int>(static_cast<float>(Z_UNITS) - y); }
     bool onTouchBegan(Touch* touch);
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
@@ -133,13 +136,13 @@ private:
     void createSlots();
     void createMyUnits();
     void createEnemyUnits();
-    void placeTeam(const std::vector<RefPtr<Card>>& cards, bool mine);
+    void placeTeam(const CardRange& cards, bool mine);
     void setTouchListener();
     int getUnitIndexAt(Vec2 point) const;
     int getTipIndexAt(Vec2 point) const;
     void selectTip(int index);
     void handleMoveUnit(int toIndex);
-    void seatMyUnit(int index);
+    void seatUnit(bool mine, int index);
     void endDrag(int toIndex);
     void resetUnitZOrder();
 

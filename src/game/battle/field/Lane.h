@@ -23,10 +23,9 @@ public:
     static constexpr int MY_START_X = 170;
     static constexpr int ENEMY_START_X = 1430;
 
-    /// The footman, rider and shooter trials, which are fought in three wide lanes.
-    static bool isTypedTrial();
-    static int getLaneHeight() { return isTypedTrial() ? TRIAL_CELL_HEIGHT : NORMAL_CELL_HEIGHT; }
-    static int getMaxLaneNumber() { return isTypedTrial() ? TRIAL_LANE_NUMBER : MAX_NORMAL_LAN_NUMBER; }
+    /// The footman, rider and shooter trials are fought in three wide lanes, every other battle in five.
+    static int getLaneHeight();
+    static int getMaxLaneNumber();
 
     static Lane* create(int index) { return make<Lane>(index); }
     using Node::init;
@@ -34,7 +33,7 @@ public:
 
     void createMyUnit(Card* card);
     void sendUnit(Unit* unit);
-    void createUnitInLane(UnitType type, Node* node);
+    void createUnitInLane(UnitType type, Ref* source);
     void addProjectile(Projectile* projectile, Vec2 position);
     void onUpdate(float dt);
     void removeDeadUnits(UnitList& units);

@@ -30,7 +30,7 @@ public:
 
 private:
     void updateDamage();
-    void rainFire(Lane* lane);
+    static void rainFire(Lane* lane);
     void strikeEnemies(Lane* lane);
     static void showFireBallEffect(Lane* lane, Vec2 start, int index);
 };

@@ -11,6 +11,9 @@ namespace vexmoor {
 /// hit every frame; in the arena the hit is timed when it is launched.
 class Projectile : public Node {
 public:
+    enum class Path { Arrow, Arc, Stone, ThreeArrows, Blade };
+    enum ZOrder { Z_IN_LANE = 9999, Z_TOPMOST = 99999 };
+
     static constexpr int LAUNCHER_COUNT = 16;
     template <class T>
     using Table = std::array<T, LAUNCHER_COUNT>;
@@ -59,13 +62,13 @@ public:
     std::vector<WeakPtr<Unit>> m_lHitUnits;
 
 private:
-    enum class Path { Arrow, Arc, Stone, ThreeArrows, Blade };
-
+    /// False for the shot of a kind that has none in the tables.
+    bool isListed() const { return m_nKind < LAUNCHER_COUNT; }
     bool isShotBy(UnitKind kind) const { return m_ptrLauncher->getKind() == kind; }
     Path getPath() const;
     float getFlyingTime() const;
     int getExtraRange() const;
-    void createPicture();
+    Sprite* createPicture() const;
 
     void launchArrow();
     void launchSphere();
@@ -81,6 +84,7 @@ private:
     void stop();
     float getTimeToReach(const Unit* target) const;
     void strikeTargetInPvP();
+    void hitInPvP();
 };
 
 } // namespace vexmoor

@@ -111,6 +111,7 @@ public:
     bool isSameCamp(const Unit* other) const { return m_eCamp == other->m_eCamp; }
     bool isEnemy() const { return m_nDirection == -1; }
     bool isDead() const { return m_nState == UnitState::Dead; }
+    float getHealthShare() const { return static_cast<float>(m_nHP) / static_cast<float>(m_nMaxHP); }
     bool isMortalEnemy(const Unit* other) const { return campBeats(other->m_eCamp, m_eCamp); }
     bool isMortal2Enemy(const Unit* other) const { return campBeats(m_eCamp, other->m_eCamp); }
     Relation unitRelationWithOther(const Unit* other) const;
@@ -128,7 +129,7 @@ public:
     void showUnitFace(const Unit* draggedUnit);
     void hideUnitFace();
     bool isUnitInScreen() const;
-    void playSound(const std::string& name) const;
+    void playSound(const char* name) const;
     void animationEvent(Armature* armature, MovementEventType type, const std::string& movementID);
     void frameEvent(Bone* bone, const std::string& eventName, int originFrame, int currentFrame);
 
@@ -152,6 +153,8 @@ public:
     bool isRemoteAttackUnit() const;
     bool isUsingSkill() const { return m_nState == UnitState::SkillAttack; }
     Vec2 getShotOffset(bool skill) const;
+    /// What a blow is worth before counters, luck and defence.
+    int getBlowPower(bool skill) const;
     void attack();
     void skillATK();
     void meelAttack();
@@ -183,6 +186,8 @@ public:
     void turnRedAfterNormalATK();
     void playHPRecoverAction();
     void playAimTargetEffect();
+    /// Lets the body lie for `delay` seconds and fade for one more.
+    void fadeOutBody(float delay, std::function<void()> then);
     /// At the end of a battle: the winners cheer after `delay`, the losers fall where they stand.
     void showVictory(float delay);
     void showDefeat();
@@ -252,6 +257,9 @@ public:
     int m_nSkillChance = 20; ///< Percent.
 
 private:
+    /// Of the action that fades the armature back from red.
+    static constexpr int TAG_HIT_FLASH = 2;
+
     int getBaseProperty(UnitProperty property) const { return UINT_BASE_PROPS[getKind()][static_cast<int>(property)]; }
     float getArmatureHeight() const;
     void createHPBar();
@@ -274,8 +282,7 @@ private:
     void showDeathEffects();
     void playDeathPuff();
     Sprite* addGhost(float scale);
-    void leaveBloodStain(int zOrder);
-    void fadeOutBody(float delay);
+    void leaveBloodStain();
 
     static inline int s_nDamageNumberZOrder = 0;
 };
