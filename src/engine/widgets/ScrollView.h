@@ -56,6 +56,7 @@ private:
     void beginDrag(Vec2 location);
     void dragTo(Vec2 location);
     void fitInner();
+    Vec2 innerPosition() const;
     void placeInner();
 
     struct {
