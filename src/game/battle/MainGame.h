@@ -4,7 +4,7 @@
 #include "game/Prelude.h"
 #include "game/battle/field/Fort.h"
 #include "game/battle/result/GameCompleteLayer.h"
-#include "game/battle/units/Unit.h"
+#include "game/battle/units/UnitKind.h"
 
 #include <list>
 #include <string>
@@ -17,6 +17,7 @@ class Card;
 class Lane;
 class MainGameDashBoard;
 class PauseLayer;
+class Unit;
 
 /// Runs one story or trial battle from its first frame to the result screen: builds the teams, the field and the HUD,
 /// drives the frame loop and the enemy director, turns touches into deployments, and stages the ending.
@@ -53,6 +54,8 @@ public:
     static void playBackgroundMusic();
     /// The enemy team of the chosen stage or trial, leader first.
     static const std::vector<UnitKind>& getEnemyCardsByType();
+    /// Chapter and mission, as in "2-3".
+    static std::string getStageId();
     /// Takes the auto-fight tip down for good, if it is up.
     void dismissAutoFightTip();
 
@@ -115,6 +118,10 @@ private:
         Z_PAUSE = 10,
     };
     static constexpr int FIRST_FIREWORK_TAG = 20141130;
+    static constexpr int CAMERA_ACTION_TAG = 1;
+    static constexpr int BACKDROP_OPACITY = 128;
+    static constexpr int MOST_UNITS_AT_ONCE = 3;
+    /// No card, no lane or no count.
     static constexpr int NONE = -1;
 
     void initCards();
@@ -126,7 +133,10 @@ private:
     void createBattleBeginInforLayer() {}
     void releaseObjects();
     void releaseUnits();
+    /// The field's x when the enemy castle is in view.
+    static float getFarthestScroll();
 
+    void startLoops();
     void stopLoops();
     void checkGameState();
     void autoFighting();
@@ -145,7 +155,9 @@ private:
     void handleDragSkill(Touch* touch);
     void handleScrollScene(Touch* touch);
     void handleCreateMyUnit(Touch* touch);
-    void handleShowSkillEffect(Touch* touch);
+    /// Whether the skill was cast.
+    bool handleShowSkillEffect(Touch* touch);
+    void handleDropCard(Touch* touch);
     void handleHideEnemyUnitFace();
     void selectCardByTap(int cardIndex);
     void deployByTap(Touch* touch);
@@ -161,7 +173,7 @@ private:
 
     void playFireworks();
     void showUnitCelebrateAction();
-    void action4Result(const std::list<RefPtr<Unit>>& winners, const std::list<RefPtr<Unit>>& losers);
+    static void action4Result(const std::list<RefPtr<Unit>>& winners, const std::list<RefPtr<Unit>>& losers);
     void showGameCompleteLayer();
     void showGreyLayer();
     void hideAllWidgets();
@@ -181,7 +193,7 @@ private:
 
     std::vector<RefPtr<Card>> m_vChosenCards;
     std::vector<RefPtr<Card>> m_vEnemyCards;
-    std::vector<std::string> m_vLoadedSounds;
+    std::vector<const char*> m_vLoadedSounds;
 
     ControlStyle m_nControlStyle = DRAG_CARD;
     TouchState m_eTouchState = TouchState::None;

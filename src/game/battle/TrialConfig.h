@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/units/Unit.h"
+#include "game/battle/units/UnitKind.h"
 #include "game/progression/TheTrialLayer.h"
 
 #include <vector>

@@ -23,6 +23,8 @@ public:
 
     static MainGameDashBoard* create() { return make<MainGameDashBoard>(); }
     bool init();
+    /// How much screen there is on either side of the layout; the corner widgets move out by as much.
+    static float getSideMargin();
     void onExit() override;
     /// Builds the card bar, once the HUD stands in its place.
     void initChosenCard();
@@ -32,7 +34,8 @@ public:
     int isChosenCardTouched(Vec2 point) const;
     bool isSkillTouched(Vec2 point) const { return m_skillRect.containsPoint(point); }
     const std::vector<CardView*>& getChosenCardViews() const { return m_vChosenCardViews; }
-    const std::vector<Rect>& getChosenCardRects() const { return m_vChosenCardRects; }
+    /// Where on screen a card rests once the bar has slid in.
+    Vec2 getCardPlace(int index) const;
     const Rect& getSkillRect() const { return m_skillRect; }
 
     void updateMyFortHp(int hp, int maxHp) { m_myFort.showHealth(hp, maxHp); }
@@ -71,6 +74,7 @@ private:
     struct FortPanel {
         Widget* panel = nullptr;
         Button* button = nullptr;
+        Widget* healthImage = nullptr;
         LoadingBar* bar = nullptr;
         TextAtlas* hp = nullptr;
         TextAtlas* maxHp = nullptr;
@@ -96,7 +100,6 @@ private:
     void initChosenCardViews();
 
     void updateCardCovers();
-    void trackCardViews();
     void updateClock();
     void updateSkillTint();
     void showButtons(bool visible);

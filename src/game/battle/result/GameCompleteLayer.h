@@ -54,12 +54,14 @@ public:
 
 private:
     static constexpr int MAX_STARS = 3;
+    static constexpr Color DEFEAT_COLOR{92, 115, 160};
     enum ZOrder { Z_CARD = 1, Z_TOAST = 1, Z_RANK_BAR = 2, Z_NEW_RECORD = 2 };
 
     bool isInEndlessTrial() const;
     bool isStageCleared() const { return isPvESuccessed() || isInPvEClear(); }
     bool isVictory() const;
     bool isDefeat() const { return !isVictory() && !isInPvEClear(); }
+    bool earnsStars() const;
     void reportResult() const;
     void refreshHubCards() const;
     void showAdvice();
@@ -82,11 +84,13 @@ private:
     void hideAllWidgets();
     void setFailTitlesAndButtons();
     void showNoEndRecords();
+    /// How far the player is through the present rank, 0 to 1.
+    static float getRankShare();
     void createRankBar();
     Widget* widget(const char* name) const;
     void showWidgets(std::initializer_list<const char*> names, bool visible = true) const;
     void raiseWidgets(std::initializer_list<const char*> names, float points) const;
-    Vec2 placeOf(const Node* node) const;
+    Vec2 placeOf(const Node* part) const;
 
     // Animations (GameCompleteShow.cpp)
     void showReward(int exp, int coins, int diamonds);
@@ -94,6 +98,8 @@ private:
     float& runningValueOf(const TextAtlas* label);
     float getCurrentLabelNum(const TextAtlas* label, float add) { return runningValueOf(label) += add; }
     void resetCurrentLabelNum(const TextAtlas* label) { runningValueOf(label) = 0; }
+    /// When the star of that index starts to fall.
+    static constexpr float getStarDelay(int index) { return 0.5f + 0.3f * static_cast<float>(index); }
     void showStar(int stars);
     void shakeLayer();
     void updateRankXP(float exp, float delay);

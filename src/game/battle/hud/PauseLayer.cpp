@@ -1,0 +1,71 @@
+#include "game/battle/hud/PauseLayer.h"
+
+#include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
+#include "game/battle/MainGame.h"
+#include "game/battle/arena/PvPLayer.h"
+#include "game/frontend/VexmoorLoading.h"
+#include "game/frontend/hub/MainMenuScene.h"
+#include "game/ui/Screen.h"
+
+namespace vexmoor {
+
+using ShowLayerType = MainMenuScene::ShowLayerType;
+
+bool PauseLayer::init(PauseLayerType type)
+{
+    m_eType = type;
+    LayerColor::init(withAlpha(Color::BLACK, 0));
+    Widget* root = Screen::loadLayout(this, "Game/PauseLayer/PauseLayer_1.ExportJson", 1);
+    m_ptrResumeButton = Screen::bind(root, "ButtonResume", this, &PauseLayer::resumeButtonCallBack);
+    m_ptrQuitButton = Screen::bind(root, "ButtonQuit", this, &PauseLayer::quitButtonCallBack);
+    m_ptrRestartButton = Screen::bind(root, "ButtonRestart", this, &PauseLayer::restartButtonCallBack);
+    return true;
+}
+
+void PauseLayer::resumeButtonCallBack(Ref* /*sender*/, TouchEventType type)
+{
+    if (type != TouchEventType::Ended)
+        return;
+    close();
+    if (m_eType == PauseLayerType::Battle)
+        MainGame::getInstance()->resume();
+    else
+        PvPLayer::s_ptrPvPLayer->resume();
+}
+
+void PauseLayer::quitButtonCallBack(Ref* /*sender*/, TouchEventType type)
+{
+    if (type != TouchEventType::Ended)
+        return;
+    MainMenuScene::s_showLayerType = ShowLayerType::None;
+    leaveBattle();
+}
+
+void PauseLayer::restartButtonCallBack(Ref* /*sender*/, TouchEventType type)
+{
+    if (type != TouchEventType::Ended)
+        return;
+    MainMenuScene::s_showLayerType =
+        m_eType == PauseLayerType::Battle ? ShowLayerType::LastPreparation : ShowLayerType::ArenaPreparation;
+    leaveBattle();
+}
+
+void PauseLayer::close()
+{
+    setVisible(false);
+    Director::getInstance()->resume();
+}
+
+void PauseLayer::leaveBattle()
+{
+    close();
+    Node* battle = PvPLayer::s_ptrPvPLayer;
+    if (m_eType == PauseLayerType::Battle) {
+        MainGame::getInstance()->stopUpdate();
+        battle = MainGame::getInstance();
+    }
+    VexmoorLoading::loading(VexmoorLoading::LoadingLayer::BattleToMainMenu, battle);
+}
+
+} // namespace vexmoor
