@@ -26,8 +26,9 @@ namespace vexmoor {
 namespace {
 
 constexpr std::array COMMON_SOUNDS{
-    Sounds::TEAM_UPGRADE, Sounds::FIGHT,        Sounds::STAGE_START,         Sounds::BATTLE_BEGIN, Sounds::BATTLE_WIN,
-    Sounds::BATTLE_LOSE,  Sounds::BATTLE_CHEER, Sounds::ATTACK_NOTIFICATION, Sounds::FORT_BLAST,   Sounds::FIREBALL_BLAST};
+    Sounds::TEAM_UPGRADE, Sounds::FIGHT,         Sounds::STAGE_START,  Sounds::BATTLE_BEGIN,
+    Sounds::BATTLE_WIN,   Sounds::BATTLE_LOSE,   Sounds::BATTLE_CHEER, Sounds::ATTACK_NOTIFICATION,
+    Sounds::FORT_BLAST,   Sounds::FIREBALL_BLAST};
 
 constexpr int ALL_STARS = 3;
 
@@ -75,8 +76,7 @@ bool MainGame::init()
     initCards();
 
     m_pDashBoard = MainGameDashBoard::create();
-    Screen::centre(m_pDashBoard);
-    addChild(m_pDashBoard, Z_HUD);
+    addCentred(m_pDashBoard, Z_HUD);
     m_pBattleLayer = BattleLayer::create();
     addChild(m_pBattleLayer, Z_FIELD);
     createPauseLayer();
@@ -108,12 +108,17 @@ void MainGame::initCards()
     }
 }
 
+void MainGame::addCentred(Layer* layer, ZOrder z)
+{
+    layer->setPosition(visibleSize().center() - layer->getContentSize().center());
+    addChild(layer, z);
+}
+
 void MainGame::createPauseLayer()
 {
     m_pPauseLayer = PauseLayer::create(PauseLayer::PauseLayerType::Battle);
     m_pPauseLayer->setVisible(false);
-    Screen::centre(m_pPauseLayer);
-    addChild(m_pPauseLayer, Z_PAUSE);
+    addCentred(m_pPauseLayer, Z_PAUSE);
 
     auto* shade = LayerColor::create(withAlpha(Color::BLACK, BACKDROP_OPACITY));
     shade->setPosition(-m_pPauseLayer->getPosition());

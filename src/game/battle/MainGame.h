@@ -125,6 +125,7 @@ private:
     static constexpr int NONE = -1;
 
     void initCards();
+    void addCentred(Layer* layer, ZOrder z);
     void createPauseLayer();
     void listenToInput();
     void loadEffectSoundInBattle();

@@ -10,7 +10,6 @@
 #include "game/battle/hud/MainGameDashBoard.h"
 #include "game/battle/units/Projectile.h"
 #include "game/data/Player.h"
-#include "game/ui/Screen.h"
 #include "game/util/Sounds.h"
 #include "game/util/Util.h"
 
@@ -130,8 +129,7 @@ void MainGame::showGameCompleteLayer()
     const auto open = [this] {
         m_pResultLayer = GameCompleteLayer::create(getGameCompleteLayerType());
         showGreyLayer();
-        Screen::centre(m_pResultLayer);
-        addChild(m_pResultLayer, Z_RESULT);
+        addCentred(m_pResultLayer, Z_RESULT);
         m_pResultLayer->showPopAction(1);
         hideAllWidgets();
     };

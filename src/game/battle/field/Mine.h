@@ -20,6 +20,14 @@ public:
     /// Adds `amount`, which may be negative; the total stays between nothing and `MAX_AMOUNT`.
     void add(float amount);
 
+    /// How many units at that price it can pay for, up to `most`.
+    int countAffordable(int price, int most) const
+    {
+        while (most > 0 && m_fMineNumber < static_cast<float>(most * price))
+            --most;
+        return most;
+    }
+
     float m_fMineNumber = START_AMOUNT;
     float m_fSpeedPerSecond;
 };

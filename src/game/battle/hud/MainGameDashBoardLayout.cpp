@@ -3,7 +3,7 @@
 #include "game/battle/hud/MainGameDashBoard.h"
 
 #include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -36,7 +36,7 @@ bool isNarrowScreen()
 TextAtlas* findDigits(Node* root, const char* name, float spacing, int number = 0)
 {
     auto* label = Screen::find<TextAtlas>(root, name);
-    label->setCharacterSpacing(spacing);
+    label->setCharacterOffset(spacing);
     Screen::setNumber(label, number);
     return label;
 }
@@ -55,7 +55,7 @@ float MainGameDashBoard::getSideMargin()
 
 bool MainGameDashBoard::init()
 {
-    ArmatureDataManager::addArmatureFileInfo(FIGHT_ANIMATION_FILE);
+    ArmatureCache::addFile(FIGHT_ANIMATION_FILE);
     initWidgets();
     initRadar();
     fitToScreen();
@@ -66,7 +66,7 @@ bool MainGameDashBoard::init()
 void MainGameDashBoard::onExit()
 {
     Layer::onExit();
-    ArmatureDataManager::removeArmatureFileInfo(FIGHT_ANIMATION_FILE);
+    ArmatureCache::removeFile(FIGHT_ANIMATION_FILE);
 }
 
 void MainGameDashBoard::initWidgets()
@@ -113,7 +113,8 @@ void MainGameDashBoard::initClock()
     m_pSecondLabel = findDigits(m_pRoot, "AtlasLabel_second", -2);
     // The board's colour would otherwise tint its digits a second time.
     m_pTimeBoard->setCascadeColorEnabled(false);
-    for (const char* name : {"Panel_time_board", "AtlasLabel_minute", "AtlasLabel_second", "Image_minute", "Image_second"})
+    for (const char* name :
+         {"Panel_time_board", "AtlasLabel_minute", "AtlasLabel_second", "Image_minute", "Image_second"})
         Screen::find(m_pRoot, name)->setColor(CLOCK_COLOR);
 }
 

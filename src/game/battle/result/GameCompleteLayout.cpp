@@ -23,7 +23,7 @@ constexpr Color LIGHT_COLOR{255, 217, 0};
 TextAtlas* findDigits(Node* root, const char* name)
 {
     auto* label = Screen::find<TextAtlas>(root, name);
-    label->setCharacterSpacing(-2);
+    label->setCharacterOffset(-2);
     return label;
 }
 
@@ -118,7 +118,8 @@ void GameCompleteLayer::setWidgetsByType()
     } else if (earnsStars()) {
         showWidgets({"Image_pve_win_title", "Image_drop_card_bg", "Image_star_calculate", "Image_reward_win_board"});
     } else if (isInPvEClear()) {
-        showWidgets({"Image_clear_title", "Image_win_texiao", "Image_drop_card_bg", "Image_clear_bg", "Button_close_button"});
+        showWidgets(
+            {"Image_clear_title", "Image_win_texiao", "Image_drop_card_bg", "Image_clear_bg", "Button_close_button"});
         showWidgets({"Image_drop_text", "Image_fenge"}, false);
         widget("Image_win_texiao")->setPosition(widget("Image_clear_title")->getPosition());
         m_ptrRoot->setPositionY(m_ptrRoot->getPositionY() + 30);
@@ -133,7 +134,8 @@ void GameCompleteLayer::setWidgetsByType()
 
 void GameCompleteLayer::setFailTitlesAndButtons()
 {
-    showWidgets({"Image_title_lose", "Image_win_texiao", "Image_lose_tip", "Image_reward_lose_board", "Button_envolve"});
+    showWidgets(
+        {"Image_title_lose", "Image_win_texiao", "Image_lose_tip", "Image_reward_lose_board", "Button_envolve"});
     Widget* light = widget("Image_yellow_light");
     light->setColor(DEFEAT_COLOR);
     light->setLocalZOrder(1);

@@ -115,7 +115,7 @@ int Unit::getSellPrice() const
     return std::min(600, getGearScore() / 3);
 }
 
-int Unit::getEnemyKillCoin() const
+int Unit::getEnemyKillCoin()
 {
     return std::min(Chapter::getCurStage() / 15 + 6, 100);
 }

@@ -106,7 +106,7 @@ public:
     int getGearScore() const;
     int getMineCost() const;
     int getSellPrice() const;
-    int getEnemyKillCoin() const;
+    static int getEnemyKillCoin();
     std::string getUnitName() const;
     bool isSameCamp(const Unit* other) const { return m_eCamp == other->m_eCamp; }
     bool isEnemy() const { return m_nDirection == -1; }
