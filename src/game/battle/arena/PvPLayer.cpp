@@ -37,7 +37,6 @@ constexpr float FIGHT_SPEED = 1.5f;
 constexpr float NARROW_HEAD_SHIFT = 30, HEAD_TRAVEL = 200;
 constexpr Size NAME_BOX{164, 24};
 constexpr int NAME_FONT_SIZE = 20;
-constexpr float DIGIT_WIDTH = 18, DIGIT_SPACING = -3;
 
 const std::vector<const char*> m_vSoundNames{Sounds::STAGE_START, Sounds::BATTLE_BEGIN, Sounds::BATTLE_WIN,
                                              Sounds::BATTLE_LOSE, Sounds::BATTLE_CHEER};
@@ -62,7 +61,7 @@ void showFighter(Node* panel, const HeadWidgets& widgets, const std::string& nam
 
     for (const auto& [widget, number] : {std::pair{widgets.level, level}, std::pair{widgets.gearScore, gearScore}}) {
         auto* digits = Screen::find<TextAtlas>(panel, widget);
-        digits->setAdvance(DIGIT_WIDTH + DIGIT_SPACING);
+        digits->setCharacterOffset(-3);
         Screen::setNumber(digits, number);
     }
 }
