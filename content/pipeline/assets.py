@@ -57,8 +57,8 @@ class Assets:
         self.manifest, self._source_key = Manifest(), source_key
 
     def picture(self, path, picture):
-        """A picture file of its own. Returns the path."""
-        self.manifest.files.append(File(path, 'picture', picture.order(), '.png'))
+        """A picture file of its own, '.png' or '.jpg'. Returns the path."""
+        self.manifest.files.append(File(path, 'picture', picture.order(), PurePosixPath(path).suffix))
         return path
 
     def atlas(self, path, density=UI_DENSITY):

@@ -86,12 +86,12 @@ class Builder:
         tasks = {}
         for module, manifest in self.manifests.items():
             for file in manifest.files:
-                call = (run_job, file.key, file.suffix) if file.kind == 'job' else (raster.render, file.key)
-                tasks[file.key, file.suffix] = (f'{module}: {file.path}', *call)
+                make = run_job if file.kind == 'job' else raster.render
+                tasks[file.key, file.suffix] = (f'{module}: {file.path}', make, file.key, file.suffix)
         # Frames come last because they are small: the slow tasks should not be the ones left over at the end.
         for module, manifest in self.manifests.items():
             for frame in manifest.frames:
-                tasks[frame.key, '.png'] = (f'{module}: {frame.name}', raster.render, frame.key)
+                tasks[frame.key, '.png'] = (f'{module}: {frame.name}', raster.render, frame.key, '.png')
         self._in_parallel(task for result, task in tasks.items() if not cache.entry(*result).exists())
 
     def _pack(self, atlases):

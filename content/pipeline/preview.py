@@ -6,6 +6,7 @@ import cairo
 from PIL import Image
 
 from . import cache
+from .raster import POINTS_PER_INCH
 
 CORNER_ANCHORED = ('Layout', 'ScrollView', 'PageView')
 
@@ -22,11 +23,12 @@ def set_font(pen, size):
 class Sprite:
     """A rendered picture, untrimmed, measured in points."""
 
-    def __init__(self, key, insets=None):
-        path = cache.entry(key, '.png')
+    def __init__(self, path, insets=None):
         with Image.open(path) as image:
-            self.density = float(image.info['density'])
-        self.surface, self.insets = cairo.ImageSurface.create_from_png(str(path)), insets
+            self.density = float(image.info.get('density') or image.info['dpi'][0] / POINTS_PER_INCH)
+            pixels = bytearray(image.convert('RGBA').tobytes('raw', 'BGRa'))
+        self.surface = cairo.ImageSurface.create_for_data(pixels, cairo.FORMAT_ARGB32, *image.size)
+        self.insets = insets
         self.size = self.surface.get_width() / self.density, self.surface.get_height() / self.density
 
     def draw(self, pen, target, source=None, alpha=1):
@@ -62,10 +64,11 @@ class Sprite:
 
 def sprite_finder(manifests):
     """A function from a frame's name or a picture's path to its Sprite, or None."""
-    known = {file.path: (file.key,) for one in manifests.values() for file in one.files if file.kind == 'picture'}
-    known |= {frame.name: (frame.key, frame.insets) for one in manifests.values() for frame in one.frames}
-    return functools.cache(
-        lambda name: Sprite(*known[name]) if name in known and cache.entry(known[name][0], '.png').exists() else None)
+    known = {}
+    for manifest in manifests.values():
+        known |= {file.path: (cache.entry(file.key, file.suffix),) for file in manifest.files if file.kind == 'picture'}
+        known |= {frame.name: (cache.entry(frame.key, '.png'), frame.insets) for frame in manifest.frames}
+    return functools.cache(lambda name: Sprite(*known[name]) if name in known and known[name][0].exists() else None)
 
 
 def _text_lines(pen, node):

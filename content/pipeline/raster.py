@@ -14,6 +14,7 @@ VERSION = cache.digest(Path(__file__).read_bytes())
 # Small pictures below this density are rendered at twice the size, which hides the seams between clipped layers.
 SEAMLESS_DENSITY, SUPERSAMPLE_LIMIT = 2, 400_000
 MEASURE_REACH, MEASURE_STEP = 1200, 4
+POINTS_PER_INCH = 72
 
 
 def _paint(art, area, width, height):
@@ -67,15 +68,19 @@ def order(art, area, pixels, density):
     return key
 
 
-def render(key):
-    """Renders a filed drawing into the cache."""
+def render(key, suffix):
+    """Renders a filed drawing into the cache, as '.png' or '.jpg'."""
     area, (width, height), density, art = json.loads(zlib.decompress(cache.entry(key, '.job').read_bytes()))
     factor = 2 if density < SEAMLESS_DENSITY and width * height < SUPERSAMPLE_LIMIT else 1
     image = _paint(art, area, width * factor, height * factor).reduce(factor)
-    save(image, density, cache.entry(key, '.png'))
+    save(image, density, cache.entry(key, suffix))
 
 
 def save(image, density, target):
+    if target.suffix == '.jpg':
+        with cache.replacing(target) as scratch:
+            image.convert('RGB').save(scratch, 'JPEG', quality=93, subsampling=0, dpi=(POINTS_PER_INCH * density,) * 2)
+        return
     info = PngImagePlugin.PngInfo()
     info.add_text('density', f'{density:g}')
     if image.getchannel('A').getextrema()[0] == 255:
