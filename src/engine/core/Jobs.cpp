@@ -4,7 +4,7 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
-#include <memory>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,11 +13,16 @@ namespace engine {
 
 namespace {
 
-constexpr int LOADING_THREADS = 3;
+constexpr int LOADING_THREADS = 3, NETWORK_THREADS = 4;
+
+struct Job {
+    std::function<void()> work, done;
+    bool finished = false;
+};
 
 class WorkQueue {
 public:
-    explicit WorkQueue(int threads) : threadCount(threads) {}
+    WorkQueue(int threads, bool keepOrder) : threadCount(threads), ordered(keepOrder) {}
     ~WorkQueue() { shutdown(); }
 
     void add(std::function<void()> work, std::function<void()> done)
@@ -34,22 +39,16 @@ public:
         }
     }
 
-    /// How many jobs at the head of the queue have finished.
-    std::size_t readyCount()
+    void setThreadCount(int threads) { threadCount = threads; }
+
+    /// Moves the jobs whose completions may run now to the end of `ready`.
+    void takeFinished(std::list<Job>& ready)
     {
         const std::scoped_lock guard(lock);
-        return std::ranges::find(jobs, false, &Job::finished) - jobs.begin();
-    }
-
-    void deliver(std::size_t count)
-    {
-        for (; count > 0 && !jobs.empty(); --count) {
-            std::unique_lock guard(lock);
-            const Job job = std::move(jobs.front());
-            jobs.pop_front();
-            guard.unlock();
-            if (job.done)
-                job.done();
+        for (auto job = jobs.begin(); job != jobs.end() && (job->finished || !ordered);) {
+            const auto current = job++;
+            if (current->finished)
+                ready.splice(ready.end(), jobs, current);
         }
     }
 
@@ -71,15 +70,10 @@ public:
             worker.join();
         workers.clear();
         closing = false;
-        std::deque<Job>().swap(jobs);
+        std::list<Job>().swap(jobs);
     }
 
 private:
-    struct Job {
-        std::function<void()> work, done;
-        bool finished = false;
-    };
-
     void serve()
     {
         std::unique_lock guard(lock);
@@ -97,10 +91,11 @@ private:
         }
     }
 
-    const int threadCount;
+    int threadCount;
+    const bool ordered;
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<Job> jobs;
+    std::list<Job> jobs;
     std::deque<Job*> waiting;
     std::vector<std::thread> workers;
     bool closing = false;
@@ -108,7 +103,7 @@ private:
 
 std::array<WorkQueue, 2>& lanes()
 {
-    static std::array<WorkQueue, 2> queues{WorkQueue(LOADING_THREADS), WorkQueue(1)};
+    static std::array<WorkQueue, 2> queues{WorkQueue(LOADING_THREADS, true), WorkQueue(NETWORK_THREADS, false)};
     return queues;
 }
 
@@ -121,12 +116,19 @@ void Jobs::run(std::function<void()> work, std::function<void()> done, Lane lane
 
 void Jobs::deliver()
 {
-    // Counted first: a job that a completion submits belongs to a later frame, however fast it is.
-    auto& [loading, network] = lanes();
-    const std::size_t loads = loading.readyCount();
-    const std::size_t replies = network.readyCount();
-    loading.deliver(loads);
-    network.deliver(replies);
+    // Collected first: a job that a completion submits belongs to a later frame, however fast it is.
+    std::list<Job> ready;
+    for (auto& lane : lanes())
+        lane.takeFinished(ready);
+    for (const Job& job : ready) {
+        if (job.done)
+            job.done();
+    }
+}
+
+void Jobs::serialiseNetwork()
+{
+    lanes()[static_cast<std::size_t>(Lane::Network)].setThreadCount(1);
 }
 
 void Jobs::wait()

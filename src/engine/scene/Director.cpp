@@ -84,6 +84,14 @@ void Director::replaceScene(Scene* scene, SlideIn transition)
     nextSlide = transition;
 }
 
+void Director::forEachScene(const std::function<void(Scene&)>& visitor) const
+{
+    for (Scene* scene : {leavingScene.get(), runningScene.get()}) {
+        if (scene)
+            visitor(*scene);
+    }
+}
+
 void Director::startAnimation()
 {
     restarted = stopped;
@@ -106,12 +114,17 @@ void Director::advanceFrame(float dt)
             if (slideElapsed >= slide.seconds)
                 finishTransition();
         }
-        if (nextScene)
-            changeScene();
-        Ref::drainReleasePool();
+        showNextScene();
     });
     if (displayStats)
         printStats(dt);
+}
+
+void Director::showNextScene()
+{
+    if (nextScene)
+        changeScene();
+    Ref::drainReleasePool();
 }
 
 void Director::changeScene()

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -51,6 +52,8 @@ public:
     void replaceScene(Scene* scene, SlideIn transition);
     /// During a slide, the incoming scene.
     Scene* getRunningScene() const { return runningScene; }
+    /// The scenes on screen, in drawing order: two during a slide.
+    void forEachScene(const std::function<void(Scene&)>& visitor) const;
     bool isInTransition() const { return leavingScene != nullptr; }
 
     /// Holds time still; drawing and input go on.
@@ -68,6 +71,8 @@ public:
     // For the host.
     /// Delivers finished jobs, lets `dt` seconds pass and changes the scene if one is waiting.
     void advanceFrame(float dt);
+    /// Ends a frame: brings on the scene that is waiting, and destroys what nobody holds.
+    void showNextScene();
     /// Draws the scene into the view, if it has GL.
     void drawFrame();
     /// After the GL context was replaced: pictures reload as they are drawn, and listeners hear `RENDERER_RECREATED`.

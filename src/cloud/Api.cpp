@@ -1,0 +1,104 @@
+#include "cloud/Api.h"
+
+#include "cloud/Parsing.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace cloud {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view CLASSES_PATH = "/1.1/classes/";
+constexpr int OK = 200, CREATED = 201, SERVER_ERROR = 500;
+
+Reply jsonReply(int status, const Json& body)
+{
+    return {status, body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+Json toJson(const Table& table, const Row& row)
+{
+    Json object = Json::object();
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        const std::string name(table.fields[column].name);
+        if (const auto* number = std::get_if<std::int64_t>(&row[column]))
+            object[name] = *number;
+        else if (const auto* text = std::get_if<std::string>(&row[column]))
+            object[name] = *text;
+    }
+    return object;
+}
+
+bool asksForOneCode(const Query& query)
+{
+    return query.conditions.size() == 1 && query.conditions[0].field->name == "Code" &&
+           query.conditions[0].relation == Query::Relation::Equal;
+}
+
+Reply list(Store& store, const Table& table, std::string_view parameters)
+{
+    const Search search = parseSearch(table, parameters);
+    if (table.lookup == Table::Lookup::ByExactCode && !asksForOneCode(search.query))
+        throw Refusal(Refusal::FORBIDDEN, "gift codes can only be looked up by their exact code");
+
+    Json body{{"results", Json::array()}};
+    for (const Row& row : store.find(table, search.query))
+        body["results"].push_back(toJson(table, row));
+    if (search.wantsCount)
+        body["count"] = store.count(table, search.query);
+    return jsonReply(OK, body);
+}
+
+Reply route(Store& store, std::string_view method, std::string_view target, std::string_view body)
+{
+    const std::string_view path = target.substr(0, target.find('?'));
+    const std::string_view parameters = target.substr(std::min(path.size() + 1, target.size()));
+    const std::string_view place = path.starts_with(CLASSES_PATH) ? path.substr(CLASSES_PATH.size()) : "";
+    const Table* table = findTable(place.substr(0, place.find('/')));
+    if (!table)
+        throw Refusal(Refusal::NOT_FOUND, "no such class");
+    const bool isRow = place.size() > table->name.size();
+    const std::string objectId(isRow ? place.substr(table->name.size() + 1) : "");
+
+    if (method == "GET" && !isRow)
+        return list(store, *table, parameters);
+    if (method == "POST" && !isRow && table->writable) {
+        const Store::Created created = store.create(*table, parseChanges(*table, body));
+        return jsonReply(CREATED, {{"objectId", created.objectId}, {"createdAt", created.createdAt}});
+    }
+    if (method == "PUT" && isRow && table->writable) {
+        if (const auto updatedAt = store.update(*table, objectId, parseChanges(*table, body)))
+            return jsonReply(OK, {{"objectId", objectId}, {"updatedAt", *updatedAt}});
+    } else if (method == "DELETE" && isRow && table->deletable) {
+        if (store.remove(*table, objectId))
+            return jsonReply(OK, Json::object());
+    } else {
+        throw Refusal(Refusal::FORBIDDEN, "not allowed on this class");
+    }
+    throw Refusal(Refusal::NOT_FOUND, "no such row");
+}
+
+} // namespace
+
+Reply errorReply(int status, std::string_view reason)
+{
+    return jsonReply(status, {{"code", status}, {"error", reason}});
+}
+
+Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body)
+{
+    try {
+        return route(store, method, target, body);
+    } catch (const Refusal& refusal) {
+        return errorReply(refusal.status, refusal.what());
+    } catch (const DatabaseError& error) {
+        std::fprintf(stderr, "the back end's database failed: %s\n", error.what());
+        return errorReply(SERVER_ERROR, "the database failed");
+    }
+}
+
+} // namespace cloud

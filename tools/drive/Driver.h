@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/Session.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace drive {
+
+/// The real game with no window and no sound card, on a virtual clock, steered by lines of text (see docs/driver.md).
+class Driver {
+public:
+    struct Options {
+        host::Session::Options session;
+        std::optional<std::uint32_t> seed;
+        std::optional<double> time;
+        bool noDraw = false;
+        /// Draws only the frames that `shot` or `stats` look at.
+        bool drawOnDemand = false;
+    };
+
+    /// Null when the game cannot start, with the reason in `error`.
+    static std::unique_ptr<Driver> start(Options options, std::string& error);
+
+    /// Carries out one command and returns its answer.
+    nlohmann::ordered_json execute(const std::string& line);
+    /// After `quit`, or when the game has ended itself.
+    bool isFinished() const;
+
+private:
+    class Arguments;
+
+    Driver() = default;
+    void dispatch(const std::string& command, Arguments& arguments, nlohmann::ordered_json& answer);
+    void step(int frames);
+    void draw();
+    void shot(const std::string& file);
+
+    std::unique_ptr<host::Session> session;
+    bool drawOnDemand = false, frameDrawn = false, quitting = false;
+};
+
+} // namespace drive

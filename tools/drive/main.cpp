@@ -1,0 +1,50 @@
+#include "drive/Driver.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+/// Standard output carries answers only: whatever a library prints there goes to standard error instead.
+std::FILE* claimStandardOutput()
+{
+    std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    return answers;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    drive::Driver::Options options;
+    CLI::App app("Runs the game without a window, one command a line from standard input (see docs/driver.md).",
+                 "vexmoor-drive");
+    host::Session::addOptions(app, options.session);
+    app.get_option("--data-dir")->required()->description("Where the save lives");
+    app.add_option("--seed", options.seed, "Stands in for every read of the random device");
+    app.add_option("--time", options.time, "The wall clock at the start, in seconds since the epoch");
+    app.add_flag("--no-draw", options.noDraw, "Run without GL");
+    app.add_flag("--draw-on-demand", options.drawOnDemand, "Draw only the frames that `shot` and `stats` look at");
+    CLI11_PARSE(app, argc, argv);
+
+    std::FILE* answers = claimStandardOutput();
+    std::string error;
+    const auto driver = drive::Driver::start(options, error);
+    if (!driver) {
+        std::fprintf(stderr, "vexmoor-drive: %s\n", error.c_str());
+        return EXIT_FAILURE;
+    }
+    for (std::string line; !driver->isFinished() && std::getline(std::cin, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        const std::string answer = driver->execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::fprintf(answers, "%s\n", answer.c_str());
+        std::fflush(answers);
+    }
+    return EXIT_SUCCESS;
+}
