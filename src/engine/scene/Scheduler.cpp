@@ -15,7 +15,7 @@ void runTimer(Task& timer, float dt)
     timer.elapsed += dt;
     if (timer.elapsed < timer.interval - TIME_SLACK)
         return;
-    const float passed = timer.interval > 0 ? timer.interval : timer.elapsed;
+    const float passed = timer.interval > 0 ? timer.interval : static_cast<float>(timer.elapsed);
     timer.elapsed -= passed;
     if (timer.once)
         timer.end();

@@ -25,7 +25,8 @@ struct Task : Ref {
     RefPtr<Action> action;
     std::function<void(float)> callback;
     std::string key;
-    float interval = 0, elapsed = 0;
+    float interval = 0;
+    double elapsed = 0; // a float would drift within a minute
     bool once = false, ended = false;
 };
 

@@ -1,0 +1,179 @@
+#include "cloud/Server.h"
+#include "cloud/GiftCodes.h"
+#include "cloud/Store.h"
+#include "game/battle/units/Unit.h"
+#include "support/EngineTest.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using nlohmann::json;
+
+struct Answer {
+    int status;
+    json body;
+};
+
+class CloudServerTest : public testing::Test {
+protected:
+    CloudServerTest()
+    {
+        std::string error;
+        server = cloud::Server::start({.databaseFile = file,
+                                       .applicationId = "id",
+                                       .applicationKey = "key",
+                                       .clock = [this] { return now.load(); }},
+                                      error);
+        EXPECT_EQ(error, "");
+    }
+
+    Answer ask(const std::string& method, const std::string& place, const std::string& body = "",
+               const std::string& key = "key") const
+    {
+        httplib::Client client(server->url());
+        client.set_url_encode(false);
+        httplib::Request request;
+        request.method = method;
+        request.path = "/1.1/classes/" + place;
+        request.headers = {{"X-AVOSCloud-Application-Id", "id"},
+                           {"X-AVOSCloud-Application-Key", key},
+                           {"Content-Type", "application/json"}};
+        request.body = body;
+        const auto result = client.send(request);
+        return result ? Answer{result->status, json::parse(result->body, nullptr, false)} : Answer{};
+    }
+
+    std::string addPlayer(const json& fields) { return ask("POST", "Player", fields.dump()).body.at("objectId"); }
+
+    std::string names(const std::string& query) const
+    {
+        std::string all;
+        const Answer answer = ask("GET", "Player?" + query);
+        for (const json& row : answer.body.at("results"))
+            all += row.at("Name").get<std::string>();
+        return all;
+    }
+
+    TemporaryFolder folder;
+    std::string file = folder.path() + "/cloud.db";
+    std::atomic<double> now = EngineTest::START_TIME + 0.25;
+    std::unique_ptr<cloud::Server> server;
+};
+
+TEST_F(CloudServerTest, AnswersTheQueriesOfTheArenaAndTheRankings)
+{
+    addPlayer({{"Name", "a"}, {"Score", 10}, {"GearScore", 100}});
+    now += 10 * 86400;
+    addPlayer({{"Name", "b"}, {"Score", 10}, {"GearScore", 300}, {"SurviveTime", 5}});
+    addPlayer({{"Name", "c+="}, {"Score", 5}, {"GearScore", 200}, {"SurviveTime", 9}});
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(where=%7B"GearScore":{"$gte":150}%7D&&order=GearScore&&limit=1)", "c+="},
+        {R"(where={"GearScore":{"$lte":199}}&&order=-GearScore&&limit=1)", "a"},
+        {"order=-Score,-GearScore&&limit=100", "bac+="},
+        {"order=-SurviveTime,-GearScore&&limit=100", "c+=ba"},
+        {R"(where={"updatedAt":{"$gte":{"__type":"Date","iso":"2025-01-15T12:00:00.251Z"}}}&&order=-Score)", "bc+="},
+        {R"(where={"Name":"c+="})", "c+="},
+        {R"(where={"Name":"'%20OR%201=1--"})", ""},
+    };
+    for (const auto& [query, expected] : cases)
+        EXPECT_EQ(names(query), expected) << query;
+    EXPECT_EQ(ask("GET", R"(Player?where={"Score":{"$gte":10}}&&count=1&&limit=0)").body,
+              (json{{"results", json::array()}, {"count", 2}}));
+    EXPECT_EQ(ask("GET", "Config").body, (json{{"results", json::array()}}));
+}
+
+TEST_F(CloudServerTest, ALoginIsStampedWithTheServersTime)
+{
+    const Answer created = ask("POST", "Login", R"({"Counter":0})");
+    EXPECT_EQ(created.body["createdAt"], "2025-01-15T12:00:00.250Z");
+    EXPECT_FALSE(created.body.contains("updatedAt")) << "the game tells a first login by this";
+    now += 86400;
+    EXPECT_EQ(ask("PUT", "Login/" + created.body["objectId"].get<std::string>(), R"({"Counter":1})").body["updatedAt"],
+              "2025-01-16T12:00:00.250Z");
+}
+
+TEST_F(CloudServerTest, ConcurrentIncrementsAllCount)
+{
+    const std::string row = "Player/" + addPlayer({{"Name", "a"}});
+    std::vector<std::jthread> players;
+    for (int player = 0; player < 4; ++player) {
+        players.emplace_back([&] {
+            for (int match = 0; match < 25; ++match)
+                EXPECT_EQ(ask("PUT", row, R"({"Score":{"__op":"Increment","amount":10}})").status, 200);
+        });
+    }
+    players.clear();
+    EXPECT_EQ(ask("GET", "Player").body["results"][0]["Score"], 1000);
+}
+
+TEST_F(CloudServerTest, RefusesAllElseWithAnErrorAndChangesNothing)
+{
+    const std::string row = "Player/" + addPlayer({{"Name", "a"}});
+    const struct {
+        int status;
+        std::string method, place, body{}, key = "key";
+    } cases[] = {
+        {401, "GET", "Player", "", "kez"},
+        {401, "GET", "Player", "", ""},
+        {404, "GET", "sqlite_master"},
+        {404, "PUT", "Player/nobody", "{}"},
+        {404, "PUT", "Player/", "{}"},
+        {403, "DELETE", row},
+        {403, "POST", "Config", "{}"},
+        {403, "POST", "GiftCode", R"({"Code":"x"})"},
+        {403, "GET", "GiftCode"},
+        {403, "GET", R"(GiftCode?where={"Code":{"$gte":""}})"},
+        {403, "GET", R"(GiftCode?where={"Sequence":0})"},
+        {400, "GET", "Player?order=Score;DROP%20TABLE%20Player"},
+        {400, "GET", R"(Player?where={"Score":{"$ne":1}})"},
+        {400, "GET", "Player?where=%7"},
+        {400, "GET", "Player?limit=-1"},
+        {400, "PUT", row, R"({"Name":"b","objectId":"x"})"},
+        {400, "PUT", row, R"({"Name":"b","Score":"high"})"},
+        {400, "PUT", row, R"({"Score":18446744073709551615})"},
+        {400, "PUT", row, R"({"Name":)" + std::string(8000, '[')},
+        {413, "PUT", row, R"({"Name":")" + std::string(20000, 'b') + "\"}"},
+    };
+    for (const auto& [status, method, place, body, key] : cases) {
+        const Answer answer = ask(method, place, body, key);
+        EXPECT_EQ(answer.status, status) << method << " " << place << " " << body.substr(0, 40);
+        EXPECT_TRUE(answer.body.contains("error")) << method << " " << place;
+    }
+    EXPECT_EQ(names(""), "a");
+}
+
+TEST_F(CloudServerTest, AGiftCodeIsFoundByItsCodeAndDeletedOnce)
+{
+    cloud::Store store(file);
+    const cloud::Gift gift{"WELCOME", 7, 100, 20, cloud::GiftCard{1, 2, 1, 3}};
+    EXPECT_EQ(cloud::addGiftCode(store, gift), "");
+    for (const cloud::Gift& refused : {gift, cloud::Gift{"", 0, 1}, cloud::Gift{"a", 0, -1}, cloud::Gift{"a"}})
+        EXPECT_NE(cloud::addGiftCode(store, refused), "");
+
+    const json found = ask("GET", R"(GiftCode?where={"Code":"WELCOME"})").body["results"].at(0);
+    EXPECT_EQ(found["Type"], "100,20," + std::to_string(0x03010201));
+    EXPECT_EQ(found["Sequence"], 7);
+    for (const int status : {200, 404})
+        EXPECT_EQ(ask("DELETE", "GiftCode/" + found["objectId"].get<std::string>()).status, status);
+}
+
+TEST(GiftCardTest, TheBackEndAcceptsExactlyTheCardsThatTheGameHas)
+{
+    using vexmoor::Unit;
+    for (int number = 0; number < 6 * 9 * 7; ++number) {
+        const int camp = number % 6 - 1, index = number / 6 % 9 - 1, stars = number / 54;
+        const vexmoor::UnitKind kind{static_cast<vexmoor::UnitCamp>(camp), index};
+        const bool exists = kind.isValid() && stars >= 1 && stars <= Unit::UNIT_MAX_STAR[kind];
+        const int highest = exists ? std::min(Unit::UNIT_LEVEL_CONSTRANS_BY_STARS[stars - 1], 127) : 1;
+        EXPECT_EQ(cloud::whyNotPayable({camp, index, stars, highest}).empty(), exists) << camp << index << stars;
+        EXPECT_NE(cloud::whyNotPayable({camp, index, stars, highest + 1}), "");
+    }
+}
+
+} // namespace
