@@ -71,9 +71,12 @@ private:
     void refreshLevel();
     void refreshStars();
     void refreshCanEvolveSpot();
+    float getExpShare() const;
+    void showExperience(bool show);
     void showLevelUpAction();
     void floatAway(Node* node);
     Sprite* addPart(const std::string& frame, Vec2 position, int z);
+    LabelAtlas* addNumber(const char* picture, Size cell, float spacing, int z);
 
     std::vector<Sprite*> m_vStars, m_vDarkStars;
     Sprite* m_pBoard = nullptr; ///< the parent of all other parts
@@ -83,15 +86,15 @@ private:
     ProgressTimer* m_pXpBar = nullptr;
     Sprite* m_pXpBarBg = nullptr;
     Sprite* m_pXpIcon = nullptr;
-    TextAtlas* m_pXpLabel = nullptr;
+    LabelAtlas* m_pXpLabel = nullptr;
     Sprite* m_pHead = nullptr;
     Sprite* m_pFrontBoard = nullptr;
     Sprite* m_pLevelBoard = nullptr;
     Sprite* m_pCampBoard = nullptr;
     Sprite* m_pMineCostBoard = nullptr;
     Label* m_pGearScoreLabel = nullptr;
-    TextAtlas* m_pMineCostLabel = nullptr;
-    TextAtlas* m_pLevelLabel = nullptr;
+    LabelAtlas* m_pMineCostLabel = nullptr;
+    LabelAtlas* m_pLevelLabel = nullptr;
     Sprite* m_pEvolveSpot = nullptr;
     int m_nShownStars = 0;
 };

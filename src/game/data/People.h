@@ -11,6 +11,9 @@ class JSONNode;
 /// What other players see of a player: one row of a leaderboard.
 class People {
 public:
+    /// Far beyond what play reaches: a team level read from outside is held to it, so that no formula overflows.
+    static constexpr int MAX_STORED_LEVEL = 9999;
+
     /// Rows come from other players, so nothing in them is trusted. `ID` and `Icon` are left alone.
     void DeserializeFromCloud(const JSONNode& row);
     static UnitKind getTeamLeader(const JSONNode& row);

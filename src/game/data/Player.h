@@ -156,7 +156,6 @@ private:
 
     void createNewRecord();
     void readRecord(const JSONNode& record);
-    void holdToLimits();
     void SerializeBasicInfo(JSONNode& record) const;
     void DeserializeBasicInfo(const JSONNode& record);
     void SerializeDailyMissions(JSONNode& record) const;

@@ -17,7 +17,7 @@ public:
     static CoverScene* create() { return make<CoverScene>(); }
     bool init();
     void onEnter() override;
-    void onKeyReleased(KeyCode key) override;
+    void onKeyReleased(KeyCode key);
 
 private:
     void setUIPostionInCoverScene();

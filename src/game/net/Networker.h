@@ -100,7 +100,11 @@ private:
     void sendCloudCommand(HttpRequest::Method method, const std::string& path, const std::string& body,
                           const std::string& tag, CloudCallback callback, Node* node);
     void onHttpRequestCompleted(const HttpResponse& response, Node* node);
-    void decodeResponseData(const std::string& body, const std::string& tag);
+    /// False when the body is not JSON.
+    bool decodeResponseData(const std::string& body, const std::string& tag);
+    static std::string rowPath(const std::string& objectId);
+    static std::string queryPath(std::initializer_list<std::string> parameters);
+    static std::string where(const JSONNode& condition);
     void report(bool success, void* data = nullptr);
 
     void handleCreatePlayer(const JSONNode& reply);

@@ -19,7 +19,8 @@ public:
     /// A screen calls this from its own `init` to take part in the back key.
     bool init();
     void onExitTransitionDidStart() override;
-    void onKeyReleased(KeyCode key);
+    /// Whether this screen used the key.
+    bool onKeyReleased(KeyCode key);
 
     /// Adds the wood ground and the two stone edges, sized to the screen; an edge goes behind `z` or in front of it.
     void addCommonFrame(int z, bool upperBehind, bool lowerBehind);

@@ -24,7 +24,7 @@ Widget* addLayout(Node* parent, std::string_view file, int z = 0);
 /// `addLayout`, and the screen takes the layout's size.
 Widget* loadLayout(Node* screen, std::string_view file, int z = 0);
 
-/// The node of that name anywhere below `root`, nearest first; null when there is none.
+/// The widget of that name anywhere below `root`; null when there is none.
 Node* search(Node* root, std::string_view name);
 /// Reports `name` as missing and keeps `standIn` hidden below `root`.
 void standInFor(Node* root, std::string_view name, Node* standIn);

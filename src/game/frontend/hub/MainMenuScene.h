@@ -66,7 +66,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onKeyReleased(KeyCode key) override;
+    void onKeyReleased(KeyCode key);
     Node* createPopDialogContent() override;
     void popDialogOkButtonClicked() override;
     void popDialogCancelButtonClicked() override;

@@ -1,0 +1,269 @@
+// Saving and loading the record, and its plain members. The packed members are in PlayerPacking.cpp.
+
+#include "game/data/Player.h"
+
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Settings.h"
+#include "game/util/JSONHelper.h"
+#include "game/util/Util.h"
+
+#include <openssl/evp.h>
+
+#include <climits>
+#include <cstdio>
+#include <variant>
+
+#include <unistd.h>
+
+namespace vexmoor {
+
+namespace {
+
+constexpr int STARTING_COINS = 2000, STARTING_DIAMONDS = 10;
+
+// Limits for what a record may hold. Play never reaches them; they keep a damaged record from overflowing a formula.
+constexpr int MAX_COUNTER = 1'000'000'000, MAX_CHANCES = 9999, MAX_LEVEL_EXP = 100'000, MAX_BUILDING_LEVEL = 999;
+constexpr int MAX_NAME_CHARACTERS = 64;
+
+struct NumberMember {
+    int Player::*field;
+    int missing = 0, min = 0, max = MAX_COUNTER;
+};
+struct FlagMember {
+    bool Player::*field;
+    bool missing = false;
+};
+struct TextMember {
+    std::string Player::*field;
+    bool base64 = false;
+};
+struct Member {
+    std::string_view name;
+    std::variant<NumberMember, FlagMember, TextMember> form;
+};
+
+constexpr NumberMember unlimited(int Player::*field)
+{
+    return {.field = field, .max = INT_MAX};
+}
+
+constexpr NumberMember trialChances(int Player::*field)
+{
+    return {.field = field, .missing = Player::DAILY_TRIAL_CHANCES, .max = MAX_CHANCES};
+}
+
+constexpr NumberMember between(int Player::*field, int min, int max)
+{
+    return {.field = field, .min = min, .max = max};
+}
+
+/// In the order in which they are written.
+constexpr Member PLAIN_MEMBERS[]{
+    {"Version", TextMember{&Player::Version}},
+    {"PvPScore", NumberMember{&Player::Score}},
+    {"PvPRank", NumberMember{&Player::PvPRank}},
+    {"Name", TextMember{&Player::Name}},
+    {"ID", TextMember{&Player::ID}},
+    {"Icon", TextMember{&Player::Icon}},
+    {"Rank", between(&Player::LV, 1, Player::MAX_STORED_LEVEL)},
+    {"GearScore", NumberMember{&Player::GearScore}},
+    {"Diamond", unlimited(&Player::Diamond)},
+    {"Coin", unlimited(&Player::Coin)},
+    {"CurrentLvExp", between(&Player::CurrentLvExp, 0, MAX_LEVEL_EXP)},
+    {"FortLevel", between(&Player::FortLevel, 1, MAX_BUILDING_LEVEL)},
+    {"MineLevel", between(&Player::MineLevel, 1, MAX_BUILDING_LEVEL)},
+    {"CardSlot", between(&Player::CardSlot, 1, Player::MAX_CARD_SLOTS)},
+    {"PvPChanceNum", between(&Player::PvPChanceNum, 0, MAX_CHANCES)},
+    {"PvPRcvStartTime", unlimited(&Player::PvPRcvStartTime)},
+    {"TrialFootmanChance", trialChances(&Player::TrialFootmanChance)},
+    {"TrialRiderChance", trialChances(&Player::TrialRiderChance)},
+    {"TrialShooterChance", trialChances(&Player::TrialShooterChance)},
+    {"TrialNoEndChance", trialChances(&Player::TrialNoEndChance)},
+    {"CoinDrawTime", unlimited(&Player::CoinDrawTime)},
+    {"DiamondDrawTime", unlimited(&Player::DiamondDrawTime)},
+    {"LastRefreshDay", NumberMember{&Player::LastRefreshDay}},
+    {"SpecialDrawType", between(&Player::SpecialDrawType, Player::FIVE_STAR_DRAW, Player::SAME_CAMP_DRAW)},
+    {"SameUnitCamp", NumberMember{.field = &Player::SameUnitCamp, .missing = 3, .min = -1, .max = CAMP_COUNT - 1}},
+    {"PvPTotalWinTimes", NumberMember{&Player::PvPTotalWinTimes}},
+    {"PvPTotalLoseTimes", NumberMember{&Player::PvPTotalLoseTimes}},
+    {"PvPWeeklyScore", NumberMember{&Player::PvPWeeklyScore}},
+    {"PvPRecoverTime", unlimited(&Player::PvPRecoverTime)},
+    {"PvPSpeed", NumberMember{.field = &Player::PvPSpeed, .missing = 1, .min = 1, .max = 3}},
+    {"AutoFight", FlagMember{&Player::AutoFight}},
+    {"NoEndTrialBestTime", NumberMember{&Player::NoEndTrialBestTime}},
+    {"LoginCounter", between(&Player::LoginCounter, 0, Player::SIGN_IN_DAYS)},
+    {"LoginID", TextMember{&Player::LoginID}},
+    {"LoginTime", unlimited(&Player::LoginTime)},
+    {"TutorialStep", NumberMember{&Player::TutorialStep}},
+    {"FirstCardIndex", between(&Player::FirstCardIndex, 0, 2)},
+    {"FirstTimeLost", FlagMember{.field = &Player::FirstTimeLost, .missing = true}},
+    {"AutoFightTip", FlagMember{&Player::AutoFightTip}},
+    {"ShowPvPTip", FlagMember{&Player::ShowPvPTip}},
+    {"ShowTrialTip", FlagMember{&Player::ShowTrialTip}},
+    {"DrawCardTip", FlagMember{&Player::DrawCardTip}},
+    {"ExchangedGiftCodeType", TextMember{.field = &Player::ExchangedGiftCodeType, .base64 = true}},
+    {"IsMusicOn", FlagMember{&Player::IsMusicOn}},
+    {"IsSoundOn", FlagMember{&Player::IsSoundOn}},
+    {"ShowHardStageTip", FlagMember{&Player::ShowHardStageTip}},
+    {"HasChangedName", FlagMember{&Player::HasChangedName}},
+};
+
+JSONNode writeMember(const Player& player, const NumberMember& member)
+{
+    return player.*member.field;
+}
+
+JSONNode writeMember(const Player& player, const FlagMember& member)
+{
+    return player.*member.field;
+}
+
+JSONNode writeMember(const Player& player, const TextMember& member)
+{
+    return member.base64 ? Util::encodeText(player.*member.field) : player.*member.field;
+}
+
+void readMember(Player& player, const NumberMember& member, const JSONNode& record, const std::string& key)
+{
+    player.*member.field = std::clamp(JSONHelper::optInt(record, key, member.missing), member.min, member.max);
+}
+
+void readMember(Player& player, const FlagMember& member, const JSONNode& record, const std::string& key)
+{
+    player.*member.field = JSONHelper::optBool(record, key, member.missing);
+}
+
+void readMember(Player& player, const TextMember& member, const JSONNode& record, const std::string& key)
+{
+    const std::string text = JSONHelper::optString(record, key);
+    player.*member.field = member.base64 ? Util::decodeText(text) : text;
+}
+
+int storedCount(std::string_view name, int fallback)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(Settings::getInteger(Player::TAG(name), fallback), 0, INT_MAX));
+}
+
+bool writeDurably(const std::string& path, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                         fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+/// The next save replaces a record that was not accepted, so a copy is kept for whoever can mend it. It is named after
+/// its content: a second rejected record never overwrites the first.
+void keepRejectedRecord(const Player& player, const std::string& text, const std::string& digest)
+{
+    const std::string copy = digest + '\n' + text;
+    const std::string name = "rejected-record-" + player.EncodeMD5String(copy) + ".txt";
+    const std::string path = FileUtils::getWritablePath() + name;
+    // Failing that, it goes into the settings, where it is stored in one piece with the save that replaces it.
+    if (FileUtils::readFile(path) != copy && !writeDurably(path, copy))
+        Settings::setString(name, copy);
+}
+
+} // namespace
+
+std::string Player::TAG(std::string_view name)
+{
+    return "_" + Util::TtoS(Util::indexOfVector(JSON_TAG, name));
+}
+
+std::string Player::EncodeMD5String(const std::string& json) const
+{
+    constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+    const std::string salted = json + std::string(m_strMD5Salt);
+    std::array<unsigned char, 16> digest{};
+    EVP_Digest(salted.data(), salted.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    std::string text;
+    for (const unsigned char byte : digest)
+        text += {HEX_DIGITS[byte / 16], HEX_DIGITS[byte % 16]};
+    return text;
+}
+
+std::string Player::Serialize() const
+{
+    JSONNode record = JSONNode::object();
+    SerializeBasicInfo(record);
+    SerializeDailyMissions(record);
+    SerializePrimeMissions(record);
+    SerializeStar(record, Chapter::NORMAL);
+    SerializeStar(record, Chapter::HARD);
+    SerializeClearChanceNum(record);
+    SerializeChapter(record);
+    SerializeCards(record);
+    SerializeResearchState(record);
+    return record.write();
+}
+
+void Player::save2Flash()
+{
+    const std::string json = Serialize();
+    Settings::setString(TAG("Player"), json);
+    Settings::setString(TAG("PlayerMD5"), EncodeMD5String(json));
+    Settings::flush();
+}
+
+void Player::Deserialize()
+{
+    const std::string text = Settings::getString(TAG("Player"));
+    if (text.empty()) {
+        createNewRecord();
+    } else {
+        const std::string digest = Settings::getString(TAG("PlayerMD5"));
+        const JSONNode record = digest == EncodeMD5String(text) ? JSONNode::parse(text) : JSONNode();
+        if (!record.isObject()) {
+            keepRejectedRecord(*this, text, digest);
+            return;
+        }
+        readRecord(record);
+    }
+    cloudLogin([this](bool ok, void* data) { cloudLoginCallback(ok, data); }, nullptr);
+}
+
+void Player::createNewRecord()
+{
+    updateCoin(STARTING_COINS);
+    updateDiamond(STARTING_DIAMONDS);
+    genInitialCards();
+    Name = createPlayerName();
+    save2Flash();
+}
+
+void Player::readRecord(const JSONNode& record)
+{
+    DeserializeBasicInfo(record);
+    DeserializeDailyMissions(record);
+    DeserializePrimeMissions(record);
+    DeserializeStar(record, Chapter::NORMAL);
+    DeserializeStar(record, Chapter::HARD);
+    DeserializeClearChanceNum(record);
+    DeserializeChapter(record);
+    DeserializeCards(record);
+    DeserializeResearchState(record); // applies to the cards, so it comes after them
+    Stamina = storedCount("Stamina", INITIAL_STAMINA);
+    StaminaReviveTime = storedCount("StaminaReviveTime", 0);
+}
+
+void Player::SerializeBasicInfo(JSONNode& record) const
+{
+    for (const Member& member : PLAIN_MEMBERS)
+        record.set(TAG(member.name),
+                   std::visit([&](const auto& form) { return writeMember(*this, form); }, member.form));
+}
+
+void Player::DeserializeBasicInfo(const JSONNode& record)
+{
+    for (const Member& member : PLAIN_MEMBERS)
+        std::visit([&](const auto& form) { readMember(*this, form, record, TAG(member.name)); }, member.form);
+    Name = Util::printableText(Name, MAX_NAME_CHARACTERS);
+    // Older versions let the special draw's camp count down past the first one.
+    if (SameUnitCamp < 0)
+        SameUnitCamp = CAMP_COUNT - 1;
+}
+
+} // namespace vexmoor

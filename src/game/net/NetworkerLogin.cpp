@@ -1,0 +1,118 @@
+// The login, whose server time drives the sign-in days, and gift codes.
+
+#include "game/net/Networker.h"
+
+#include "game/data/Player.h"
+#include "game/net/RequestTags.h"
+#include "game/util/JSONHelper.h"
+#include "game/util/Util.h"
+
+#include <climits>
+
+namespace vexmoor {
+
+namespace {
+
+using enum HttpRequest::Method;
+
+/// A player may redeem one code of each batch, and several of the open one.
+constexpr int OPEN_BATCH = 0, OPEN_BATCH_CODES = 5;
+
+bool isLaterLocalDay(int time, int earlier)
+{
+    const std::tm day = Util::localTime(time), earlierDay = Util::localTime(earlier);
+    return std::pair(day.tm_year, day.tm_yday) > std::pair(earlierDay.tm_year, earlierDay.tm_yday);
+}
+
+bool mayRedeem(int batch)
+{
+    const std::vector<std::string> redeemed = Util::split(Player::getInstance()->ExchangedGiftCodeType, ',');
+    return std::ranges::count(redeemed, Util::TtoS(batch)) < (batch == OPEN_BATCH ? OPEN_BATCH_CODES : 1);
+}
+
+void appendExchangedGiftCode(int batch)
+{
+    Player& player = *Player::getInstance();
+    player.ExchangedGiftCodeType += (player.ExchangedGiftCodeType.empty() ? "" : ",") + Util::TtoS(batch);
+    player.save2Flash();
+}
+
+} // namespace
+
+int Networker::decodeUtcTime(const std::string& text)
+{
+    const std::vector<std::string> halves = Util::split(text, 'T');
+    if (halves.size() < 2)
+        return 0;
+    const std::vector<std::string> date = Util::split(halves[0], '-'), time = Util::split(halves[1], ':');
+    if (date.size() < 3 || time.size() < 3)
+        return 0;
+
+    std::tm fields{};
+    fields.tm_year = Util::toInt(date[0]) - 1900;
+    fields.tm_mon = Util::toInt(date[1]) - 1;
+    fields.tm_mday = Util::toInt(date[2]);
+    fields.tm_hour = Util::toInt(time[0]);
+    fields.tm_min = Util::toInt(time[1]);
+    const std::time_t seconds = Util::timegm(&fields);
+    return seconds > 0 && seconds <= INT_MAX ? static_cast<int>(seconds) : 0;
+}
+
+void Networker::cloudLogin(CloudCallback callback, Node* node)
+{
+    const Player& player = *Player::getInstance();
+    const bool first = player.LoginID.empty();
+    sendCloudCommand(first ? Post : Put, first ? "" : rowPath(player.LoginID),
+                     JSONNode::object({{"Counter", player.LoginCounter}}).write(), RequestTag::LOGIN,
+                     std::move(callback), node);
+}
+
+void Networker::handleCloudLogin(const JSONNode& reply)
+{
+    Player& player = *Player::getInstance();
+    const std::string updatedAt = JSONHelper::optString(reply, "updatedAt");
+    const std::string createdAt = JSONHelper::optString(reply, "createdAt");
+    const std::string objectId = JSONHelper::optString(reply, "objectId");
+
+    if (!updatedAt.empty()) {
+        if (const int time = decodeUtcTime(updatedAt); isLaterLocalDay(time, player.LoginTime)) {
+            player.m_bNewLoginDay = true;
+            player.LoginTime = time;
+            player.LoginCounter = player.LoginCounter % Player::SIGN_IN_DAYS + 1;
+        }
+    } else if (!createdAt.empty() && !objectId.empty()) {
+        player.m_bNewLoginDay = true;
+        player.LoginTime = decodeUtcTime(createdAt);
+        player.LoginID = objectId;
+        player.LoginCounter = 1;
+    } else {
+        report(false);
+        return;
+    }
+    report(true);
+}
+
+void Networker::exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node)
+{
+    sendCloudCommand(Get, queryPath({where(JSONNode::object({{"Code", code}}))}), "", RequestTag::EXCHANGE_GIFT_CODE,
+                     std::move(callback), node);
+}
+
+void Networker::handleExchangeGiftCode(const JSONNode& reply)
+{
+    const JSONNode row = JSONHelper::optFirstJSONNode(JSONHelper::optArray(reply, "results"));
+    const int batch = JSONHelper::optInt(row, "Sequence", OPEN_BATCH);
+    GiftCodeResult result{.accepted = row.isObject() && mayRedeem(batch), .Type = JSONHelper::optString(row, "Type")};
+    if (result.accepted)
+        appendExchangedGiftCode(batch);
+    report(true, &result);
+    if (result.accepted)
+        deleteGiftCode(JSONHelper::optString(row, "objectId"), {});
+}
+
+void Networker::deleteGiftCode(const std::string& objectId, CloudCallback callback)
+{
+    sendCloudCommand(Delete, rowPath(objectId), "", RequestTag::DELETE_GIFT_CODE, std::move(callback), nullptr);
+}
+
+} // namespace vexmoor
