@@ -56,7 +56,7 @@ public:
     bool m_bFoodChosen = false; ///< ticked as upgrade food
     bool m_bTeamChosen = false; ///< sits in a slot of the team selection
     bool m_bCoolingDown = false;
-    Vec2 m_posOrigin; ///< where the team selection took it from, in world space
+    Vec2 m_posOrigin; ///< where the team selection took it from, in that screen's space
     CardViewType m_eViewType = CardViewType::Battle;
 
 private:

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/cards/team/BattlePreparingType.h"
 #include "game/frontend/hub/ScreenSlot.h"
+#include "game/data/CardList.h"
 #include "game/net/Networker.h"
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/PopDialogParent.h"
@@ -80,13 +81,63 @@ public:
     SlotOf<GameCompleteLayer> gameCompleteLayer;
 
 private:
+    enum class Purchase { Stamina, CardSlot };
+    enum ZOrder { Z_LAYOUT = 1, Z_BAG = 2, Z_LEADER_MARKER = 2, Z_PANEL = 3, Z_SLOT_VIEW = 3, Z_DIALOG = 305 };
+
+    // The screen (BattlePreparingLayer.cpp)
+    void initWidgets();
+    void initBattleInfoLayer();
+    void initUnlockCardSlotButton();
+    void showUnlockedSlots();
+    void handleBuyCardSlot();
+    void handleBuyStamina();
+
+    // Starting the battle (BattlePreparingFight.cpp)
+    void toBattleField(int chances, int staminaCost);
+    void startPvEBattle(int staminaCost);
+    void requestOpponent();
+    void createPlayerCallback(bool ok, void* data);
+    void getPvPEnemyCallback(bool ok, void* data);
+
+    // The team slots (BattlePreparingSlots.cpp)
+    void fillSlots();
+    void addCardImage(Card* card, bool animated);
+    void setTouchListener(CardView* slotView);
+    void longPressCheck(CardView* slotView);
+    void flyBackToBag(CardView* slotView);
+    void numberTeam();
+    void setGSLabel();
+    void initLeaderSkillLabel();
+    void setLeaderSkillLabel();
+    void runLabelAction();
+
     MainMenuScene* hub = nullptr;
     BattlePreparingType battleType = BattlePreparingType::Story;
+    Purchase purchase = Purchase::Stamina;
+    int unlockedSlots = 3;
+    bool battleStarting = false;
+
     std::vector<Card*> chosenCards;
+    /// The team as the screen found it.
+    CardList openingTeam;
     std::vector<CardView*> slotViews;
-    BagLayer* bag = nullptr;
+    bool slotHeld = false;
+
+    Widget* root = nullptr;
+    std::array<ImageView*, SLOT_COUNT> slotFrames{};
+    std::array<Vec2, SLOT_COUNT> slotPositions{};
+    Button* unlockButton = nullptr;
     Button* fightButton = nullptr;
+    TextAtlas* gearScoreLabel = nullptr;
+    BagLayer* bag = nullptr;
+    BattlePreparePvEInfoLayer* pvePanel = nullptr;
     BattlePreparePvPInfoLayer* pvpPanel = nullptr;
+
+    // The line that shows the leader's skill and a tip by turns.
+    Label* skillLine = nullptr;
+    Text* skillCaption = nullptr;
+    Vec2 skillLineHome, skillCaptionHome;
+    int labelTurn = 0;
 };
 
 } // namespace vexmoor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <string_view>
+
+namespace vexmoor {
+
+class BagLayer;
+class Card;
+class CardView;
+
+/// What the card screens have in common.
+namespace CardScreens {
+
+/// False as soon as the screen starts to close or another opens above it, so it tells a first tap from a repeated one.
+bool isTopScreen(const Node* screen);
+
+bool hits(const Node* node, const Touch* touch);
+/// Takes away whatever listeners earlier screens left on the picture.
+void stopListening(CardView* view);
+/// Gives the picture a fresh touch listener as its only one.
+TouchListener* listenTo(CardView* view, bool swallow);
+
+/// The bag through which the player is looking at the collection: the team selection's, else the hub's. May be null.
+BagLayer* collectionBag();
+/// Takes a sold or consumed card out of the open team selection, the open bags, both teams and the collection. The
+/// bags close their gaps at their next `refreshCardView()`. Does not save.
+void discardCard(Card* card);
+
+/// A toast in the lower third of the details, upgrade or evolution screen, where it leaves the card in view.
+void refuse(Node* screen, std::wstring_view text);
+/// A toast in the middle of the visible area, wherever `parent` sits and however it is scaled.
+void toastAtCentre(Node* parent, int z, std::wstring_view text);
+/// True when the player can pay; otherwise says so in a toast on the hub.
+bool requireDiamonds(int price);
+
+} // namespace CardScreens
+} // namespace vexmoor
