@@ -166,7 +166,7 @@ void BagLayer::buttonCallback(UnitCamp camp, TouchEventType type)
     Util::playSound(TABS[tabIndex(camp)].sound);
     setBagButtonFocusAndZorder(camp);
     showCardsByCamp(camp);
-    scrollView->jumpToTop();
+    scrollView->jumpToPercentVertical(0);
     updateRowsInView();
 }
 
@@ -176,7 +176,7 @@ void BagLayer::setBagButtonFocusAndZorder(UnitCamp camp)
     for (int i = 0; i < TAB_COUNT; ++i) {
         const bool selected = i == tabIndex(camp);
         tabs[i]->setTouchEnabled(!selected);
-        tabs[i]->setHighlighted(selected);
+        tabs[i]->setSelected(selected);
     }
 }
 

@@ -88,7 +88,7 @@ void BagLayer::scrollToCard(const Card* card)
 {
     const int index = indexOf(card);
     if (index < ROWS_THAT_FIT * getColumnCount()) {
-        scrollView->jumpToTop();
+        scrollView->jumpToPercentVertical(0);
     } else {
         // Near either end it goes a little further, so that the card is not cut by the window's edge.
         constexpr float NEAR_END = 10;

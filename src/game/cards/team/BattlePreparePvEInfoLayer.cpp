@@ -192,7 +192,7 @@ void BattlePreparePvEInfoLayer::showNameAndContentInfo()
     createLabelUsingFont(info.name, 24, placeOf("Label_city_name") - Vec2(0, 3), Anchor::LEFT);
     auto* content = createLabelUsingFont(info.content, 18, placeOf("Label_city_info_limited"), Anchor::TOP_LEFT);
     content->setAlignment(TextAlign::Left);
-    content->setDimensions({275, 60});
+    content->setDimensions(275, 60);
     content->setLineHeight(27);
 
     auto* stamp = Sprite::create("enemy_team_text.png");

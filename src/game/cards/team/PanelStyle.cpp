@@ -21,7 +21,7 @@ Text* showCaption(Node* root, std::string_view name, std::wstring_view text)
 {
     auto* label = Screen::find<Text>(root, name);
     label->setFontName(GameConstants::FONT_RESOURCE);
-    label->setColor(INK);
+    label->setTextColor(INK);
     Screen::setText(label, text);
     return label;
 }
