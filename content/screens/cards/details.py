@@ -1,11 +1,12 @@
 """The card details: the unit on a small stage, beside its values and skills."""
+from battle.fields.land import cloud
 from kit import frames
 from kit import widgets as ui
 from kit.pieces import *
 from pipeline.layout import Button, ImageView, Layout
 from pipeline.picture import Picture
 from screens.cards.common import BOARD, spaced_number
-from screens.cards.scenes import cloud, framed_scene, hills, mountain
+from screens.cards.scenes import framed_scene, hills, mountain
 
 PATH = 'UI/MainMenu/CardDisplayLayer/CardDisplayLayer_1.ExportJson'
 SIZE = (790, 530)
@@ -22,9 +23,9 @@ def backdrop():
     sky = fade(box(0, 0, width, height), '#4fa9e8', SKY[0], '#f2f6dc', '#f2f6dc')
     return framed_scene(
         width, height, sky, at(width / 2, 190, rays(300, WHITE, .16, 16), glow(0, -10, 130, WHITE, .55)),
-        at(52, 92, cloud(), s=.5), at(282, 60, cloud(), s=.42),
-        at(40, 214, mountain(110, 86, '#a3c3e4')), at(296, 214, mountain(120, 104, '#93b6de')),
-        hills(width, 204, 8, '#8cc08c', 3), fade(f'M0 226Q{width / 2} 200 {width} 226V{height}H0Z', '#b4de66', '#5fae48'))
+        cloud(52, 100, .5), cloud(282, 64, .42),
+        mountain(40, 214, 110, 86, '#a3c3e4'), mountain(296, 214, 120, 104, '#93b6de'),
+        hills(210, 12, '#8cc08c', '#6cac7c'), fade(f'M0 226Q{width / 2} 200 {width} 226V{height}H0Z', '#b4de66', '#5fae48'))
 
 
 def plinth():
