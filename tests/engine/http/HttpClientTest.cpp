@@ -1,0 +1,129 @@
+#include "engine/http/HttpClient.h"
+
+#include "engine/core/Jobs.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <future>
+
+using namespace engine;
+using namespace std::string_literals;
+
+namespace {
+
+/// Runs a server on the loopback interface for as long as it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& which) : server(which), port(server.bind_to_any_port("127.0.0.1"))
+    {
+        thread = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~Serving() { server.stop(); }
+
+    std::string url(const std::string& path, const char* scheme = "http") const
+    {
+        return scheme + "://127.0.0.1:"s + std::to_string(port) + path;
+    }
+
+private:
+    httplib::Server& server;
+    int port;
+    std::jthread thread;
+};
+
+class HttpClientTest : public EngineTest {
+protected:
+    static HttpResponse fetch(HttpRequest request)
+    {
+        std::optional<HttpResponse> answer;
+        HttpClient::send(std::move(request), [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            answer = response;
+        });
+        EXPECT_FALSE(answer);
+        step();
+        return answer.value();
+    }
+
+    httplib::Server server;
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, SendsMethodTargetHeadersAndBodyAsGiven)
+{
+    const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.body = request.method + request.target + request.get_header_value("X-Key") + request.body;
+    };
+    server.Get("/row", echo).Post("/row", echo).Put("/row", echo).Delete("/row", echo);
+    const Serving serving(server);
+
+    using enum HttpRequest::Method;
+    const std::string target = "/row?where=%7B%22a%22%7D&&limit=1";
+    const std::tuple<HttpRequest::Method, std::string, std::string> cases[] = {
+        {Get, "GET", ""}, {Post, "POST", "名\0字"s}, {Post, "POST", ""}, {Put, "PUT", "{}"}, {Delete, "DELETE", ""}};
+    for (const auto& [method, name, body] : cases) {
+        const HttpResponse response =
+            fetch({method, serving.url(target), {"Content-Type: application/json", "X-Key: k"}, body, "tag"});
+        EXPECT_TRUE(response.succeeded()) << response.error;
+        EXPECT_EQ(response.body, name + target + "k" + body);
+        EXPECT_EQ(response.tag, "tag");
+    }
+}
+
+TEST_F(HttpClientTest, OnlyACompletedExchangeInThe200sSucceeds)
+{
+    server.Get(R"(/(\d+))",
+               [](const auto& request, auto& response) { response.status = std::stoi(request.matches[1]); });
+    server.Get("/cut", [](const auto&, httplib::Response& response) {
+        response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, auto&) { return false; });
+    });
+    std::string closed;
+    {
+        const Serving serving(server);
+        for (const int status : {200, 201, 299, 302, 404, 500})
+            EXPECT_EQ(fetch({.url = serving.url("/" + std::to_string(status))}).succeeded(), status < 300) << status;
+        EXPECT_FALSE(fetch({.url = serving.url("/cut")}).succeeded());
+        closed = serving.url("/200");
+    }
+    EXPECT_FALSE(fetch({.url = closed}).succeeded());
+    EXPECT_EQ(fetch({.url = "file://" + dataFolder.write("secret", "text")}).body, "");
+}
+
+TEST_F(HttpClientTest, AnUnknownCertificateIsRefused)
+{
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer secure(certificate.get(), key.get());
+    const Serving serving(secure);
+    EXPECT_THAT(fetch({.url = serving.url("/", "https")}).error, testing::HasSubstr("certificate"));
+}
+
+TEST_F(HttpClientTest, ShutdownAbandonsAnExchangeThatHangs)
+{
+    std::promise<void> arrived, released;
+    server.Get("/", [&](const auto&, auto&) {
+        arrived.set_value();
+        released.get_future().wait();
+    });
+    const Serving serving(server);
+    HttpClient::send({.url = serving.url("/"), .readTimeout = 100000}, [](const HttpResponse&) { ADD_FAILURE(); });
+    arrived.get_future().wait();
+    HttpClient::shutdown();
+    step();
+    released.set_value();
+}
