@@ -1,0 +1,212 @@
+#include "FieldTest.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "game/battle/arena/PvPLayer.h"
+#include "game/data/Player.h"
+#include "game/ui/Screen.h"
+
+#include <gmock/gmock.h>
+
+namespace vexmoor {
+namespace {
+
+using Debuff = Unit::UNIT_DEBUFF_TYPE;
+
+class Arena : public ArmiesTest {
+protected:
+    static void oppose(UnitKind kind, int position, int level = 1)
+    {
+        Card* card = Card::createEnemyCard(kind.camp, kind.index, level, 1);
+        card->m_nPvPPosition = position;
+        Player::getInstance()->m_lEnemyCards.emplace_back(card);
+    }
+    static void open()
+    {
+        show(PvPLayer::createScene());
+        pass(2.5f); // the intro
+    }
+    static PvPLayer* arena() { return PvPLayer::s_ptrPvPLayer; }
+    static Unit* mine(int index) { return arena()->m_vMyUnits[index]; }
+    static Unit* theirs(int index) { return arena()->m_vEnemyUnits[index]; }
+    static Vec2 slot(int index) { return arena()->convertToWorldSpace(arena()->m_vMyPositions[index]); }
+    static void fight() { tap(Screen::search(arena(), "Button_fight")); }
+    static void drag(Vec2 from, Vec2 to)
+    {
+        down(from);
+        move(to);
+        up(to);
+    }
+
+    /// Who takes the next turns: the slot's number, negative for the opponent's.
+    static std::vector<int> watchTurns(std::size_t count)
+    {
+        std::vector<int> turns;
+        const auto note = [&](Unit* unit, int number) {
+            if (unit && !std::exchange(unit->m_vTargets, {}).empty())
+                turns.push_back(number);
+        };
+        passUntil(
+            [&] {
+                for (int index = 0; index < PvPLayer::SLOT_COUNT; ++index) {
+                    note(mine(index), index + 1);
+                    note(theirs(index), -index - 1);
+                }
+                return turns.size() >= count;
+            },
+            60);
+        return turns;
+    }
+};
+
+TEST_F(Arena, CardsWithoutAPlaceOrWithATakenOneFillTheGaps)
+{
+    std::vector<Card*> team;
+    for (const int position : {2, 5, 0, 2, 7}) {
+        team.push_back(enlist(Kinds::Militia));
+        team.back()->m_nPvPPosition = position;
+    }
+    oppose(Kinds::Knight, 4);
+    oppose(Kinds::Archer, 4);
+    open();
+
+    std::vector<int> places;
+    for (const Card* card : team)
+        places.push_back(card->m_nPvPPosition);
+    EXPECT_THAT(places, testing::ElementsAre(2, 5, 1, 3, 4));
+    EXPECT_EQ(theirs(0)->getKind(), Kinds::Archer);
+    EXPECT_EQ(theirs(3)->getKind(), Kinds::Knight);
+    EXPECT_NEAR(mine(3)->getPositionX(), 109, 0.01);
+    EXPECT_EQ(countShown(arena(), "tutorial_pvp_tip.png"), 1);
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+TEST_F(Arena, DraggingSwapsMovesOrPutsBack)
+{
+    const Card* sword = enlist(Kinds::SwordMan);
+    const Card* archer = enlist(Kinds::Archer);
+    oppose(Kinds::Militia, 1);
+    open();
+    const auto places = [&] { return std::pair(sword->m_nPvPPosition, archer->m_nPvPPosition); };
+
+    drag(slot(0), slot(1));
+    EXPECT_EQ(places(), std::pair(2, 1));
+    drag(slot(0), slot(5));
+    EXPECT_EQ(places(), std::pair(2, 6));
+    EXPECT_EQ(mine(0), nullptr);
+
+    const Vec2 home = mine(5)->getPosition();
+    drag(slot(5), {700, 400});
+    EXPECT_EQ(mine(5)->getPosition(), home);
+    down(slot(5));
+    move(slot(3));
+    Director::getInstance()->getEventDispatcher()->touchCancelled();
+    EXPECT_EQ(mine(5)->getPosition(), home);
+
+    fight();
+    drag(slot(5), slot(4));
+    EXPECT_EQ(places(), std::pair(2, 6));
+}
+
+TEST_F(Arena, SidesAlternateAndEmptyOrStunnedSlotsLoseTheirTurn)
+{
+    enlist(Kinds::Militia, 30)->m_nPvPPosition = 1;
+    enlist(Kinds::Militia, 30)->m_nPvPPosition = 4;
+    for (int position = 1; position <= 4; ++position)
+        oppose(Kinds::Militia, position);
+    open();
+    theirs(1)->gainDebuff(Debuff::Stun);
+    theirs(2)->gainDebuff(Debuff::Ice);
+    fight();
+    EXPECT_THAT(watchTurns(8), testing::ElementsAre(1, -1, 4, -4, 1, -1, -2, -3));
+}
+
+TEST_F(Arena, TargetIsTheNearestOfTheFrontColumnWhileThatStands)
+{
+    enlist(Kinds::Militia)->m_nPvPPosition = 2;
+    for (int position = 1; position <= 6; ++position)
+        oppose(Kinds::Militia, position);
+    open();
+    for (const int index : {1, 0, 2, 4, 3, 5}) {
+        ASSERT_EQ(arena()->getTarget(mine(1), 1), theirs(index)) << index;
+        theirs(index)->beAttackedInPVP(1000, false, false);
+    }
+    EXPECT_EQ(arena()->getTarget(mine(1), 1), nullptr);
+}
+
+TEST_F(Arena, DamageCountsTwoAndAHalfTimesAndPoisonBitesThrice)
+{
+    enlist(Kinds::WarChariot);
+    oppose(Kinds::SwordMan, 1);
+    open();
+    Unit* unit = theirs(0);
+    unit->m_nHP = unit->m_nMaxHP = 800;
+    for (const auto& [damage, left] : {std::pair{30, 725}, {0, 722}, {-10, 747}, {-100, 800}}) {
+        unit->beAttackedInPVP(damage, false, false);
+        EXPECT_EQ(unit->m_nHP, left);
+    }
+    unit->gainDebuff(Debuff::Poison);
+    for (int turn = 0; turn < 5; ++turn)
+        unit->sufferDebuffInPvP();
+    EXPECT_EQ(std::pair(unit->m_nHP, unit->m_eDebuff), std::pair(500, Debuff::None));
+}
+
+class ArenaResult : public Arena, public testing::WithParamInterface<bool> {};
+
+TEST_P(ArenaResult, IsScoredOnceAndShown)
+{
+    const bool win = GetParam();
+    for (const UnitKind kind : {Kinds::Knight, Kinds::Archer, Kinds::Cannon}) {
+        enlist(kind, win ? 30 : 1);
+        oppose(kind, 0, win ? 1 : 30);
+    }
+    open();
+    fight();
+    ASSERT_TRUE(passUntil([] { return arena()->m_ptrGameCompleteLayer != nullptr; }, 180));
+    pass(3);
+
+    const Player* player = Player::getInstance();
+    EXPECT_EQ(std::pair(player->Score, player->PvPWeeklyScore), win ? std::pair(10, 10) : std::pair(5, 5));
+    EXPECT_EQ(std::pair(player->PvPTotalWinTimes, player->PvPTotalLoseTimes), std::pair(int{win}, int{!win}));
+    const WeakPtr<Unit> unit = theirs(0);
+    show(Scene::create());
+    step(2);
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(arena(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, ArenaResult, testing::Bool());
+
+class EveryKindInArena : public Arena, public testing::WithParamInterface<UnitKind> {};
+
+TEST_P(EveryKindInArena, LandsEachBlowWithinItsTurn)
+{
+    enlist(GetParam());
+    oppose(GetParam(), 1);
+    open();
+    for (Unit* unit : {mine(0), theirs(0)}) {
+        unit->m_bImmune = true;
+        unit->m_nHP = 1000000;
+        unit->m_nMaxHP = 2000000;
+    }
+    fight();
+
+    std::set<std::pair<bool, bool>> seen; // (enemy, skill)
+    pass(0.5f);
+    while (seen.size() < 4 && !HasFailure()) {
+        const bool myTurn = arena()->m_bMyTurn;
+        const Unit* attacker = myTurn ? mine(0) : theirs(0);
+        ASSERT_TRUE(passUntil([&] { return arena()->m_bMyTurn != myTurn; }, 5));
+        const bool skill = attacker->isUsingSkill();
+        const Unit* receiver = skill && GetParam() == Kinds::Monk ? attacker : attacker->getLastTarget();
+        const int before = receiver->m_nHP;
+        EXPECT_TRUE(passUntil([&] { return receiver->m_nHP != before || arena()->m_bMyTurn == myTurn; }, 5));
+        EXPECT_NE(receiver->m_nHP, before) << (skill ? "skill" : "normal");
+        seen.emplace(myTurn, skill);
+    }
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, EveryKindInArena, testing::ValuesIn(Kinds::ALL), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace vexmoor
