@@ -81,6 +81,8 @@ bool Mixer::open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    if (SDL_GetTicks() == 0) // the library marks a paused channel with the tick count, and takes 0 for not paused
+        SDL_Delay(2);
     Mix_AllocateChannels(CHANNELS);
     Mix_SetPostMix(finishMix, nullptr);
     deviceOpen = true;
