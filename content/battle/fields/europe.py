@@ -77,9 +77,9 @@ def distance(rng):
 def snowfield(rng):
     art = ground(rng, ('#f0f4fc', '#e0eaf8', '#d0def4', '#bccef0'), ('#98b0e0', WHITE, WHITE))
     for feet in LANES:
-        way, points = track(rng, feet, mix('#b8b4c0', '#a09cac', depth_at(feet)), '#8ca4d8', (15, 19), 1)
+        way, points = track(rng, feet, mix('#c4c0cc', '#b0acc0', depth_at(feet)), '#8ca4d8', (15, 19), 1)
         snow = mix('#e8f0fa', '#ccdaf2', depth_at(feet))
-        art += way + flagstones(rng, feet, ('#c4c0c8', '#9490a4', '#dcd4d0'), (19, 10), 3, .14)
+        art += way + flagstones(rng, feet, ('#ccc8d4', '#a09cb4', '#e4dcdc'), (19, 10), 3, .14)
         art += fill(each(oval(x + rng.uniform(-8, 8), y + side * (half + 1), rng.uniform(9, 24), rng.uniform(3, 6))
                          for x, y, half in points for side in (-1, 1)), snow)
     for x, y in verges(rng, 15):

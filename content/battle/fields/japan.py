@@ -75,10 +75,11 @@ def distance(rng):
 
 
 def garden(rng):
-    art = ground(rng, ('#c0cc9c', '#9cbc8c', '#80a880', '#689474'), ('#4f8870', '#e8e0a8', '#f4c0c8'), '#ecdcc8')
+    art = ground(rng, ('#c8d49c', '#a4c488', '#88b47c', '#70a070'), ('#4f8870', '#e8e0a8', '#f4c0c8'), '#ecdcc8')
     for feet in LANES:
         way, points = track(rng, feet, mix('#e0d4c0', '#ccc0b0', depth_at(feet)), '#58806c', (14, 18))
-        art += way + flagstones(rng, feet, ('#c4bcbc', '#aca0a4', '#dcd4cc'), (40, 13), 2, .22)
+        art += way + grit(rng, points, '#b0a098', '#f0e8dc')
+        art += flagstones(rng, feet, ('#c4bcc0', '#a498a0', '#e4dcd8'), (52, 20), 1, .08)
         art += fringe(rng, points, mix('#a8c090', '#7ca47c', depth_at(feet)))
     for x, y in verges(rng, 34):
         art += tuft(x, y, rng.choice(('#649474', '#70a078', '#c4d4a0')), .7 + depth_at(y) * .4)

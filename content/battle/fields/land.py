@@ -145,17 +145,20 @@ def grit(rng, points, dark, light):
 
 
 def flagstones(rng, feet, paint, size, rows, missing):
-    """A lane paved with stones of about `size`, a share `missing` of them gone."""
+    """A lane paved with worn, uneven stones of about `size`, a share `missing` of them gone."""
     width, height = size
     art = ''
     for row in range(rows):
-        x, y = -rng.uniform(0, width), feet - 4 + (row - rows / 2) * height
+        x = -rng.uniform(0, width)
         while x < FIELD:
-            length = width * rng.uniform(.7, 1.3)
-            if rng.random() > missing * (1 if 0 < row < rows - 1 else 1.6):
-                d = box(round(x, 1), round(y + rng.uniform(-.8, .8), 1), round(length - 3, 1), height - 3, height * .28)
-                art += put(fill(d, paint[1]), .6, 1.8) + fill(d, mix(paint[0], rng.choice(paint), .4))
-            x += length
+            half = width * rng.uniform(.32, .68)
+            x, y = x + half, feet - 4 + (row - (rows - 1) / 2 + rng.uniform(-.16, .16)) * height
+            if rng.random() > missing:
+                corners = [(x + a * half * rng.uniform(.86, 1.04), y + b * height * rng.uniform(.38, .52))
+                           for a, b in ring(7, 1, rng.random())]
+                d = poly(spline(corners + corners[:1], 2))
+                art += put(fill(d, paint[1]), .6, 1.8) + fill(d, mix(paint[0], rng.choice(paint[::2]), .6))
+            x += half
     return art
 
 

@@ -82,9 +82,8 @@ def distance(rng):
 def clearing(rng):
     art = ground(rng, ('#9ccc7c', '#78b468', '#5c9c5c', '#448450'), ('#2c7450', '#c8e080'))
     for feet in LANES:
-        way, points = track(rng, feet, mix('#a89c68', '#8c7c54', depth_at(feet)), '#2c6444', (15, 20))
-        art += way + flagstones(rng, feet, ('#bcbc90', '#7c8464', '#d4d0a4'), (46, 17), 2, .12)
-        art += each(line(f'M{x:.0f} {feet - 9}v-8h16v8h-10v-4h5', '#8c9470', 1.4) for x, _, _ in points[rng.randrange(9)::11])
+        way, points = track(rng, feet, mix('#b0a874', '#968c60', depth_at(feet)), '#2c6444', (15, 20))
+        art += way + flagstones(rng, feet, ('#bcbc90', '#7c8464', '#d4d0a4'), (44, 16), 2, .14)
         art += fringe(rng, points, mix('#84bc6c', '#589858', depth_at(feet)))
     for x, y in verges(rng, 40):
         roll = rng.random()

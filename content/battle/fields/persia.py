@@ -48,7 +48,7 @@ def column(height, capital):
     flutes = line(each(f'M{x} 0V{-height}' for x in (-4, 0, 4)), MARBLE[1], .9)
     top = f'V{-height}h16' if capital else f'V{-height + 5}l5-5 4 6 7 3'
     bulls = soft('M-8 0v-6h-10q-6-2-4-9l6-3 4 4h24l4-4 6 3q2 7-4 9h-10v6Z', MARBLE, sh=(2, 2), w=.7)
-    return (shadow(10, 1, 22, SHADOW) + soft(f'M-8-6{top}V-6Z', MARBLE, flutes, sh=(4, 0), w=.7)
+    return (soft(f'M-8-6{top}V-6Z', MARBLE, flutes, sh=(4, 0), w=.7)
             + soft('M-13 2q0-9 5-10H8q5 1 5 10Z', MARBLE, sh=(4, 1), w=.7) + (put(bulls, 0, -height) if capital else ''))
 
 
@@ -112,7 +112,7 @@ def desert(rng):
 def build(assets):
     rng = random.Random(44)
     art = distance(rng) + desert(rng)
-    art += each(put(column(height, whole), x, y) for x, y, height, whole in
+    art += each(shadow(x + 10, y + 1, 22, SHADOW) + put(column(height, whole), x, y) for x, y, height, whole in
                 ((400, 176, 84, True), (446, 174, 84, True), (492, 178, 44, False), (356, 180, 28, False),
                  (1346, 178, 52, False), (1392, 180, 90, True)))
     art += each(put(palm(height, lean, FRONDS), x, y, scale=scale) for x, y, height, lean, scale in

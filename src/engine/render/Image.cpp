@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8";
 constexpr std::string_view DENSITY_KEY{"tEXtdensity\0", 12};
 constexpr std::size_t WIDTH_OFFSET = 16, HEIGHT_OFFSET = 20;
 /// The generator writes the density ahead of the pixels, well within this.
@@ -43,25 +44,50 @@ float densityIn(std::string_view header)
     return density > 0 ? density : 1;
 }
 
+std::optional<Image> checked(std::uint32_t width, std::uint32_t height, float density)
+{
+    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE)
+        return std::nullopt;
+    return Image{static_cast<int>(width), static_cast<int>(height), density};
+}
+
+/// Walks a JPEG's segments up to the one that gives its size, noting its resolution on the way.
+std::optional<Image> probeJpeg(std::string_view header)
+{
+    constexpr std::uint32_t JFIF = 0xffe0, BASELINE_FRAME = 0xffc0, PROGRESSIVE_FRAME = 0xffc2;
+    constexpr std::size_t FRAME_HEIGHT = 5, FRAME_WIDTH = 7, UNIT = 11, RESOLUTION = 12, SEGMENT_HEAD = 16;
+    constexpr char DOTS_PER_INCH = 1;
+    constexpr float POINTS_PER_INCH = 72;
+    const auto wordAt = [&](std::size_t offset) { return bigEndianAt(header, offset) >> 16; };
+
+    float density = 1;
+    for (std::size_t at = JPEG_SIGNATURE.size(); at + SEGMENT_HEAD <= header.size(); at += 2 + wordAt(at + 2)) {
+        const std::uint32_t marker = wordAt(at);
+        if (marker == JFIF && header[at + UNIT] == DOTS_PER_INCH && wordAt(at + RESOLUTION) > 0)
+            density = static_cast<float>(wordAt(at + RESOLUTION)) / POINTS_PER_INCH;
+        if (marker == BASELINE_FRAME || marker == PROGRESSIVE_FRAME)
+            return checked(wordAt(at + FRAME_WIDTH), wordAt(at + FRAME_HEIGHT), density);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Image> Image::probe(std::string_view path)
 {
     std::string header(HEADER_BYTES, '\0');
     std::ifstream(FileUtils::assetPath(path), std::ios::binary).read(header.data(), HEADER_BYTES);
+    if (header.starts_with(JPEG_SIGNATURE))
+        return probeJpeg(header);
     if (!header.starts_with(PNG_SIGNATURE))
         return std::nullopt;
-    const std::uint32_t width = bigEndianAt(header, WIDTH_OFFSET);
-    const std::uint32_t height = bigEndianAt(header, HEIGHT_OFFSET);
-    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE)
-        return std::nullopt;
-    return Image{static_cast<int>(width), static_cast<int>(height), densityIn(header)};
+    return checked(bigEndianAt(header, WIDTH_OFFSET), bigEndianAt(header, HEIGHT_OFFSET), densityIn(header));
 }
 
 std::optional<Image> Image::load(std::string_view path)
 {
     // Once, before any two threads can race for the decoder's lazy start.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     auto image = probe(path);
     if (!image)
