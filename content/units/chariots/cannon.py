@@ -11,7 +11,7 @@ from units.lib.publish import publish
 from units.lib.rig import ROOT, Part, Rig
 from units.lib.weapons import shaft
 
-MUZZLE, TOUCH_HOLE = (88, 0), (-26, -32)
+MUZZLE, TOUCH_HOLE = (82, 2), (-26, -32)
 
 
 def head():
@@ -23,17 +23,18 @@ def head():
 
 
 def barrel():
-    mane = put(cel(star(11, 42, 33), FLAME, 3), 52, 0, scale=(.6, 1))
+    mane = put(cel(star(12, 46, 36), FLAME, 3), 36, 0, scale=(.62, 1))
+    jaws = (cel(oval(76, 3, 13, 27), GOLD, 0) + cel(oval(78, 3, 9, 21), COAL, 0)
+            + cel('M70,-14l6,14l5,-17ZM71,20l5,-13l5,15Z', IVORY, 0) + cel('M66,-34Q80,-40 86,-28L76,-20Z', CRIMSON, 1))
     return (cel(oval(-56, 0, 10), BRONZE, 2) + cel(box(-31, -36, 10, 10, 2), IRON, 1)
-            + cel('M-22,-30L60,-24V24L-22,30C-60,30 -60,-30 -22,-30Z', IRON, 7, line('M-30,-19L36,-15', WHITE, 4, .8))
-            + cel(box(-16, -33, 11, 66, 4), GOLD, 2) + mane
-            + cel('M52,-28Q70,-36 88,-31V31Q70,34 52,28Q44,0 52,-28Z', GOLD, 4)
-            + cel(oval(88, 0, 11, 31), GOLD, 0) + cel(oval(89, 0, 7, 23), COAL, 0)
-            + fill('M84,-21l5,13l5,-13ZM84,21l5,-12l5,12Z', WHITE) + put(Eyes(CRIMSON, 6, 3).one('calm'), 65, -8, scale=.72))
+            + cel('M-22,-30L50,-25V25L-22,30C-60,30 -60,-30 -22,-30Z', IRON, 7, line('M-32,-19L10,-17', WHITE, 4, .8))
+            + cel(box(-16, -33, 11, 66, 4), GOLD, 2) + mane + cel(oval(36, -33, 8), GOLD, 2, fill(oval(37, -32, 3.4), INK))
+            + cel('M32,-24Q50,-42 76,-30V30Q50,38 34,24Q24,0 32,-24Z', GOLD, 4, line('M44,12q8,6 16,2', GOLD[1]))
+            + jaws + put(Eyes(CRIMSON, 6, 3).one('calm'), 50, -9, scale=.86))
 
 
 def fire(rig, blow, pitch, force, effects=()):
-    lighting = dict(weapon=pitch, far=(70, 58, -58), torso=10, face='fierce')
+    lighting = dict(weapon=pitch, far=(48, 54, -52), torso=10, face='fierce')
     cowering = CROUCH | dict(near=(0, -40, -78), far=(-10, 46, -60), torso=-12, face='hurt')
     return Move([(blow - .2, lighting), (blow - .04, cowering | dict(weapon=(pitch, 0, 0, .88, 1.16))),
                  (blow, cowering | dict(weapon=(pitch, 0, -4, 1.12, .92)), settle),
@@ -60,10 +61,10 @@ def figure():
                    lambda cycles: marching(14, 11, 10, 2, cycles), .85)
     ring_of_smoke = Flash(puff(SMOKE), .58, .4, 'weapon', MUZZLE, (.6, 1.4), (-30, -30), -30)
     moves |= dict(normal_attack=fire(rig, .46, -24, 1.1),
-                  skill_attack=fire(rig, .54, -58, 1.6, [gleam(.3, 'weapon', MUZZLE, FLAME[2]), ring_of_smoke]))
-    return Figure(rig, (226, 184), moves,
-                  Portrait(SKY, dict(frame=(0, -112, 22), weapon=-24, far=(0, 0, 0)), focus=(26, -22), span=200,
-                           without=('far', 'wheel_near', 'wheel_far')), ('weapon', MUZZLE))
+                  skill_attack=fire(rig, .54, -62, 1.6, [gleam(.3, 'weapon', MUZZLE, FLAME[2]), ring_of_smoke]))
+    bust = put(body, -28, 46) + put(head()['calm'], -30, -12, -4, .92) + put(barrel(), -2, 36, -30, .92)
+    return Figure(rig, (236, 180), moves,
+                  Portrait(SKY, focus=(2, -36), span=166, art=contour(bust)), ('weapon', MUZZLE))
 
 
 def build(assets):

@@ -26,7 +26,8 @@ def head():
 
 
 def rack():
-    swirl = (cel(oval(0, 0, 17), BLUE, 0, fill('M-18,0A9,9 0 0 0 0,0A9,9 0 0 1 18,0V-20H-18Z', CRIMSON[0])))
+    swirl = each(put(fill('M0,0A9,9 0 0 1 0,-18A18,18 0 0 1 15.6,9A9,9 0 0 0 0,0Z', paint[0]), turn=turn)
+                 for turn, paint in ((0, CRIMSON), (120, BLUE), (240, GOLD)))
     tubes = each(fill(oval(x, y, 3.4, 4.6), INK) for x in (38, 48) for y in range(-52, 0, 13))
     case = box(-52, -62, 82, 62, 3)
     return (cel(box(26, -62, 30, 62, 3), OAK, 2, tubes) + cel(case, JADE, 4, line(case, CRIMSON[0], 13)
@@ -42,9 +43,9 @@ def rockets():
 
 def salvo(rig, blow, pitch, force, effects=()):
     ducking = dict(neck=40, skull=-18)
-    order = ducking | dict(weapon=pitch, far=(76, 60, -56), torso=10, face='fierce')
+    order = ducking | dict(weapon=pitch, near=(74, 14, -36), torso=4, face='fierce')
     exhaust = Flash(puff(SMOKE), blow, .4, 'weapon', (-56, -30), (.4, force), (-30, -30), 40)
-    return Move([(blow - .2, ducking | dict(weapon=pitch, far=(-14, 52, -76), torso=-8)), (blow - .06, order),
+    return Move([(blow - .2, ducking | dict(weapon=pitch, near=(-24, -62, -62), torso=-8)), (blow - .06, order),
                  (blow, order | dict(ammo='spent')),
                  (blow + .1, order | rolled(rig, -7 * force) | dict(weapon=(pitch - 7, -6, 0), torso=-8, ammo='spent'), settle),
                  (.9, {})], [*effects, exhaust, *gunfire(blow, 'weapon', MUZZLE, force)], [blow])
@@ -54,27 +55,27 @@ def figure():
     dapples = fill(blobs((-58, -10, 5), (-50, 4, 4), (-62, 6, 3), (46, -6, 4), (56, 6, 4)), DAPPLE[2])
     horse = Horse(DAPPLE, SOOT, CRIMSON, '#8e8ca0', CRIMSON, markings=dapples, neck=breast_strap(CRIMSON, GOLD),
                   back=blanket(LEATHER, CRIMSON, scales(-54, -34, 7, 6, GOLD[1], 12)))
-    cart = (beam(60, -2, 90, -8, CRIMSON, 9) + cel('M2,-8L16,-56H40L54,-8Z', WOOD, 4)
+    cart = (beam(60, -2, 90, -8, CRIMSON, 9) + cel('M6,-8L20,-48H46L60,-8Z', WOOD, 4)
             + beam(-104, 0, 176, 0, CRIMSON, 20) + studs([(x, 0) for x in range(-92, 70, 26)]))
     tassel = Part('plume', 'head', (0, -114), feather(TEAL, (0, 0, 2), (-24, -4, 7), (-46, 10, 8), (-56, 28, 1)), tip=(-52, 22))
     torch = shaft(-56, 20, WOOD, 7) + put(flame(), 0, -66, scale=.5)
     body = torso(NAVY, NAVY, BLUE, line('M-12,-62L10,-38M22,-60L4,-24', IVORY[0], 5), line('M8,-8V40', AMBER[0], 12), 'robe', None)
-    rig = Rig([wheel('far', -52, 42, spoked, OAK, spokes=10), *horse.parts(96, .72),
-               *person(body, head(), Outfit(AMBER, CRIMSON, IVORY, COAL), behind=[tassel], far=[grip('far', torch)],
-                       held=[grip('near')], place=('frame', (-76, -8), .8)),
-               Part('weapon', 'frame', (28, -52), rack()), Part('rockets', 'weapon', art={'loaded': rockets()}, switch='ammo'),
-               Part('frame', ROOT, (-68, -58), cart), wheel('near', -74, 42, spoked, OAK, spokes=10)],
-              HORSE_AT_REST | dict(weapon=-6, neck=16, near=(0, -40, -16), far=(6, 54, -44)), 166)
-    broken = collapse(48) | dict(frame=(-6, 0, 40), weapon=(26, 10, 22), man=(-72, 16, -16))
-    moves = engine(rig, 78, broken, REAR | dict(weapon=-24, near=(0, -60, -78), far=(6, 62, -78), torso=-4), trot, .62)
+    rig = Rig([wheel('far', -54, 40, spoked, OAK, spokes=10), *horse.parts(88, .8),
+               *person(body, head(), Outfit(AMBER, CRIMSON, IVORY, COAL), behind=[tassel], far=[grip('far')],
+                       held=[grip('near', torch)], place=('frame', (-72, -8), .74)),
+               Part('weapon', 'frame', (34, -44), rack()), Part('rockets', 'weapon', art={'loaded': rockets()}, switch='ammo'),
+               Part('frame', ROOT, (-68, -52), cart), wheel('near', -74, 40, spoked, OAK, spokes=10)],
+              HORSE_AT_REST | dict(weapon=-6, neck=16, near=(-16, -58, -24), far=(0, 52, -30)), 166)
+    broken = collapse(48) | dict(frame=(-6, 0, 40), weapon=(26, 10, 22), man=(-66, 22, -16))
+    moves = engine(rig, 78, broken, REAR | dict(weapon=-24, near=(-24, -64, -70), far=(6, 62, -78), torso=-4), trot, .62)
     moves['idle'].layer = layered(moves['idle'].layer, grazing)
     fires = [Flash(flame(), .14 + i * .06, .42 - i * .06, 'weapon', (76, y), (.3, .6), follow=True, hold=.9)
              for i, y in enumerate((-54, -34, -14))]
     moves |= dict(normal_attack=salvo(rig, .5, -8, 1),
-                  skill_attack=salvo(rig, .56, -18, 1.6, [*fires, gleam(.4, 'weapon', MUZZLE, FLAME[2])]))
-    return Figure(rig, (356, 250), moves,
-                  Portrait(FLAME, dict(weapon=(-20, -30, 46), far=(0, 0, 0)), focus=(12, -40), span=178, without=('far',)),
-                  ('weapon', MUZZLE))
+                  skill_attack=salvo(rig, .56, -20, 1.6, [*fires, gleam(.4, 'weapon', MUZZLE, FLAME[2])]))
+    bust = put(rack() + rockets(), 52, 34, -52, .86) + put(body, -18, 60, scale=(1.4, 1)) + put(head()['calm'], -16, 0)
+    return Figure(rig, (380, 232), moves,
+                  Portrait(JADE, focus=(4, -40), span=176, art=contour(bust)), ('weapon', MUZZLE))
 
 
 def build(assets):

@@ -24,7 +24,8 @@ def dragon():
 def chassis():
     pile = each(cel(oval(x, y, 14), STONE, 4) for x, y in ((-88, -22), (-64, -23)))
     cushion = cel(box(20, -112, 30, 30, 10), CRIMSON, 3, line('M30,-114V-80M40,-114V-80', PARCHMENT[0], 3))
-    return (pile + beam(82, -6, 92, -116, WOOD, 15) + beam(38, -6, 96, -90, width=21) + cushion
+    return (pile + cel(box(48, -166, 6, 80, 3), WOOD, 1) + cel(oval(51, -168, 5), GOLD, 1)
+            + beam(82, -6, 92, -116, WOOD, 15) + beam(38, -6, 96, -90, width=21) + cushion
             + beam(-104, 0, 200, width=26) + cel(box(-108, -15, 16, 30, 3), IRON, 2)
             + cel(oval(2, -12, 19), PARCHMENT, 3, line('M-12,-26L16,2M-18,-16L6,6M-2,-31L20,-9', PARCHMENT[1], 2))
             + cel(oval(2, -12, 8), GOLD, 1))
@@ -50,7 +51,10 @@ def figure():
     rock = 'M-22,14L-24,-4L-11,-20L10,-21L23,-3L20,14Z'
     shots = {'loaded': cel(rock, STONE, 5, line('M-11,-20L-4,-4L-12,8M-4,-4L20,0', STONE[1], 2)),
              'burning': put(flame(), 0, -6, -20, 1.45) + cel(rock, SOOT, 4, line('M-11,-20L-4,-4L-12,8M-4,-4L20,0', FLAME[0]))}
-    rig = Rig([wheel('hind_far', -42, 32, spoked, OAK), wheel('fore_far', 62, 32, spoked, OAK),
+    flag = cel('M0,-18Q-26,-20 -54,-2L-44,2L-46,9L-35,8L-35,16L-24,12L-22,20L-12,15L0,22Z', GOLD, 3,
+               fill(oval(-17, -1, 7), CRIMSON[0]))
+    rig = Rig([Part('plume', 'frame', (50, -142), flag, tip=(-50, 0)),
+               wheel('hind_far', -42, 32, spoked, OAK), wheel('fore_far', 62, 32, spoked, OAK),
                Part('shot', 'weapon', CUP, shots, switch='ammo'), Part('weapon', 'frame', (2, -12), throwing_arm()),
                Part('frame', ROOT, (-8, -46), chassis()), Part('prow', 'frame', (100, -16), dragon(), 1.15, 'face'),
                wheel('hind', -62, 32, spoked, OAK), wheel('fore', 40, 32, spoked, OAK)], dict(weapon=30), 112)
@@ -58,9 +62,11 @@ def figure():
     embers = Flash(flame(), .1, .4, 'weapon', CUP, (.8, 2), follow=True)
     moves |= dict(normal_attack=hurl(rig, .5, 'loaded', SKY),
                   skill_attack=hurl(rig, .56, 'burning', FLAME, [embers, gleam(.3, 'prow', (10, -12), FLAME[2])]))
-    return Figure(rig, (226, 200), moves,
-                  Portrait(VIOLET, dict(weapon=(44, 122, 42), ammo='burning', prow=-6), 'prow', (-6, -22), 128),
-                  ('weapon', CUP))
+    loaded_arm = put(shots['burning'], *CUP) + throwing_arm()
+    bust = (put(loaded_arm, 20, 32, 50, .68) + beam(-90, 34, 130, -6, width=30) + put(spoked(32, OAK), -52, 46)
+            + put(dragon()['calm'], 14, 2, -6, 1.08))
+    return Figure(rig, (236, 204), moves,
+                  Portrait(VIOLET, focus=(2, -26), span=140, art=contour(bust)), ('weapon', CUP))
 
 
 def build(assets):

@@ -25,16 +25,24 @@ def sting():
 
 
 def claw(paint):
-    return (cel(taper((-16, -4, 6), (0, 6, 6), (14, 4, 7)), paint, 2)
-            + cel('M10,4C8,-18 40,-24 56,-4L34,-3L32,4L50,10C38,26 12,22 10,4Z', paint, 3,
-                  fill('M42,-30H70V30H38Z', GOLD[0])))
+    return (cel(taper((-20, -6, 6), (-4, 6, 6), (12, 4, 7)), paint, 2)
+            + cel('M22,8Q40,8 52,16C40,30 20,26 14,14Z', paint, 2)
+            + cel('M6,4C2,-22 44,-30 62,2L48,-3L44,2L38,-2L30,4Q30,18 18,18Q8,16 6,4Z', paint, 3,
+                  line('M16,-6Q22,-14 34,-14', paint[2], 3)))
 
 
 def faces():
-    blank = (cel('M12,14L16,30L24,16ZM28,14L34,27L38,10Z', IVORY, 0)
-             + cel('M-22,-6C-20,-36 30,-38 42,-10Q48,14 22,18H-6Q-24,14 -22,-6Z', SHELL, 4,
-                   line('M10,10Q24,14 38,6') + line('M-22,-18Q4,-36 36,-24', GOLD[0], 6)))
-    return {mood: blank + put(Eyes(AMBER, 5, 3).pair(mood), 3, 17, scale=.78) for mood in MOODS}
+    blank = (cel('M-8,-30L-12,-48L4,-34ZM10,-34L16,-52L24,-32Z', GOLD, 1)
+             + cel('M-28,-6C-26,-44 38,-46 46,-10Q50,20 20,22H-6Q-30,18 -28,-6Z', SHELL, 5,
+                   line('M-28,-16Q4,-44 42,-24', GOLD[0], 6))
+             + cel('M8,10L13,24L19,11ZM26,10L31,22L35,8Z', IVORY, 0) + line('M2,8Q20,14 40,6', width=3))
+    return {mood: blank + put(Eyes(AMBER, 5, 3).pair(mood), 2, 21, scale=.9) for mood in MOODS}
+
+
+def portrait(loaded):
+    return Portrait(TEAL, focus=(4, -34), span=144, art=contour(
+        put(tail() + put(sting(), -10, -104), -32, 14, 4, .9) + put(stock() + put(loaded, -22, -12), 0, -40, -26, .62)
+        + put(claw(dim(GOLD)), 44, 16, -66, .8) + put(faces()['calm'], -2, 0, scale=1.15) + put(claw(GOLD), -46, 26, -14, .8)))
 
 
 def stock():
@@ -59,28 +67,27 @@ def loose(rig, blow, pitch, ammo, force, effects):
 
 def figure():
     plates = each(cel(f'M{x},14Q{x - 8},-10 {x + 6},-20H{x + 40}V14Z', SHELL, 3) for x in range(-84, 40, 30))
-    chassis = (cel('M-22,-14L-10,-62H12L24,-14Z', WOOD, 4) + plates + beam(-92, 14, 170, paint=BRONZE, width=11))
+    chassis = (cel('M-28,-14L-16,-66H6L18,-14Z', WOOD, 4) + plates + beam(-92, 14, 170, paint=BRONZE, width=11))
     charge = put(spearhead(0, 30, 11), 122, 0, 90) + cel(box(88, -13, 34, 26, 7), CRIMSON, 3,
                                                          line('M96,-14V14M114,-14V14', GOLD[0], 4))
     bolts = {'loaded': bolt(put(spearhead(0, 44, 14), 104, 0, 90)), 'charged': bolt(charge)}
     rig = Rig([wheel('hind_far', -42, 27, planked, OAK), wheel('fore_far', 46, 27, planked, OAK),
-               Part('claw_far', 'prow', (26, 4), claw(dim(SHELL)), .8),
+               Part('claw_far', 'prow', (34, 2), claw(dim(GOLD)), .78),
                Part('tail', 'frame', (-82, -8), tail(), tip=(-10, -260)),
                Part('sting', 'tail', (-10, -104), sting(), tip=(70, 0)), Part('frame', ROOT, (-8, -48), chassis),
                Part('nock', 'weapon', (-22, -12)), *cord('string_top', ('weapon', (28, -73)), ('nock', (0, 0)), width=2),
                *cord('string_low', ('weapon', (28, 41)), ('nock', (0, 0)), width=2),
-               Part('weapon', 'frame', (0, -62), stock()), Part('bolt', 'nock', art=bolts, switch='ammo'),
-               Part('prow', 'frame', (78, 2), faces(), switch='face'), wheel('hind', -62, 27, planked, OAK),
-               wheel('fore', 24, 27, planked, OAK), Part('claw', 'prow', (-4, 22), claw(SHELL), .86, tip=(120, 0))], {}, 112)
+               Part('weapon', 'frame', (-6, -68), stock()), Part('bolt', 'nock', art=bolts, switch='ammo'),
+               Part('prow', 'frame', (74, -6), faces(), switch='face'), wheel('hind', -62, 27, planked, OAK),
+               wheel('fore', 24, 27, planked, OAK), Part('claw', 'prow', (-16, 32), claw(GOLD), .82, tip=(120, 0))],
+              dict(claw_far=-14), 112)
     moves = engine(rig, 70, dict(frame=(4, 0, 24), weapon=(24, 6, 14), tail=-62, sting=-30, prow=(8, 4, -4), claw=-20),
                    dict(weapon=-24, tail=-14, claw=-50, claw_far=-60, prow=-10))
     fuse = Flash(flame(), .12, .56, 'nock', (98, -26), (.3, .7), follow=True, hold=.9)
     moves |= dict(normal_attack=loose(rig, .5, 0, 'loaded', 1, [thrust(.5, 'weapon', NOSE, size=.8)]),
                   skill_attack=loose(rig, .58, -11, 'charged', 1.7,
                                      [fuse, gleam(.36, 'nock', (140, 0), FLAME[2]), *gunfire(.58, 'weapon', NOSE, 1.2)]))
-    return Figure(rig, (230, 204), moves,
-                  Portrait(AMBER, dict(tail=(22, 100, 34), weapon=(-14, -6, 6), claw=-14), 'prow', (0, -36), 168,
-                           ('bolt',)), ('weapon', NOSE))
+    return Figure(rig, (230, 212), moves, portrait(bolts['loaded']), ('weapon', NOSE))
 
 
 def build(assets):

@@ -11,9 +11,9 @@ from units.lib.motion import layered
 from units.lib.mounts import HORSE_AT_REST, REAR, Horse, blanket, breast_strap, collapse, grazing, trot
 from units.lib.publish import publish
 from units.lib.rig import ROOT, Part, Rig
-from units.lib.weapons import arrow, bow
+from units.lib.weapons import arrow, bow, bowstring
 
-BAY = ('#9a5a38', '#6e3a24', '#c4845a')
+BAY = ('#a8623c', '#7a4228', '#d08e60')
 
 
 def head():
@@ -27,7 +27,7 @@ def head():
 
 
 def car():
-    rail = 'M-50,4L-52,-22Q-10,-24 8,-44Q40,-54 46,-28Q48,-6 40,4Z'
+    rail = 'M-50,12L-54,-20Q-10,-22 8,-40Q48,-52 54,-24Q56,0 44,12Z'
     wings = each(put(cel(taper((0, 0, 5), (-24, 0, 6), (-length, 0, 1)), paint, 0), 22, -26, turn)
                  for turn, length, paint in ((-34, 40, TEAL), (-18, 56, IVORY), (-4, 50, TEAL)))
     return (beam(30, -2, 84, -14, CRIMSON, 9)
@@ -37,27 +37,27 @@ def car():
 def figure():
     plumes = (feather(CRIMSON, (4, -30, 2), (-4, -52, 8), (-18, -66, 1)) + feather(IVORY, (10, -30, 2), (12, -56, 8), (2, -74, 1))
               + cel('M0,-32Q20,-38 32,-20L26,-16Q14,-26 0,-23Z', GOLD, 1))
-    horse = Horse(BAY, COAL, GOLD, '#d8a888', GOLD, 'cropped', brow=plumes, neck=breast_strap(GOLD, TEAL),
+    horse = Horse(BAY, COAL, GOLD, '#e0b494', GOLD, brow=plumes, neck=breast_strap(GOLD, TEAL),
                   back=blanket(IVORY, TEAL, line('M-30,-40V20M-12,-40V20M6,-40V20', CRIMSON[0], 5)))
     collar = cel('M-27,-60H27Q28,-30 4,-28Q-24,-30 -27,-60Z', GOLD, 2, line('M-24,-50Q4,-22 26,-50', TEAL[0], 6))
     stave = cel(taper((0, 0, 5), (-2, -22, 5.5), (-11, -46, 4.4), (-23, -64, 2.6), (-19, -72, 1.5)), GOLD, 2,
                 line('M-30,-50H4M-14,-22H12', BLUE[0], 7))
     fan = each(put(arrow(92, TEAL, GOLD), turn=turn) for turn in (-11, 11, 0))
-    rig = Rig([wheel('far', -76, 44, spoked, GOLD, tyre=CRIMSON), *horse.parts(58, .72),
+    rig = Rig([wheel('far', -88, 35, spoked, CRIMSON), *horse.parts(52, .8),
                *person(torso(IVORY, IVORY, TEAL) + collar, head(), Outfit(TAN, GOLD, TAN, GOLD, TAN),
-                       carried=[Part('frame', ROOT, (-84, -52), car())],
-                       held=bow(stave, (-22, -63), {'loaded': arrow(92, TEAL, GOLD), 'fan': fan}),
-                       place=('frame', (-4, 2), .82)),
-               wheel('near', -98, 44, spoked, GOLD, tyre=CRIMSON, hub=TEAL)],
-              HORSE_AT_REST | dict(neck=16, far=(16, 52, -36), nock=(0, -14, 0), near=(0, -38, 0)), 136)
-    broken = collapse(48) | dict(frame=(-16, 0, 34), man=(-58, -10, -10), far=(0, 20, -24))
-    moves = engine(rig, 94, broken, REAR | dict(far=(-24, 72, -66), torso=-4), trot, .56)
+                       carried=[Part('frame', ROOT, (-78, -50), car()), *bowstring((-22, -63))],
+                       held=bow(stave, {'loaded': arrow(92, TEAL, GOLD), 'fan': fan}),
+                       place=('frame', (-8, -4), .82)),
+               wheel('near', -104, 35, spoked, CRIMSON, tyre=GOLD)],
+              HORSE_AT_REST | dict(neck=16, far=(6, 82, -44), nock=(0, -26, 0), near=(0, -50, 0)), 136)
+    broken = collapse(48) | dict(frame=(-16, 0, 34), man=(-58, -10, -10), far=(0, -30, -24))
+    moves = engine(rig, 94, broken, REAR | dict(far=(-16, 86, -60), torso=-4), trot, .56)
     moves['idle'].layer = carrying(layered(moves['idle'].layer, grazing), 'near')
-    ducking = dict(neck=44, skull=-20)
-    moves |= dict(normal_attack=bowshot((7, 72, -41), .54, body=(ducking, ducking)),
-                  skill_attack=bowshot((0, 74, -54), .6, 'fan', (ducking, ducking),
+    ducking = dict(neck=52, skull=-24)
+    moves |= dict(normal_attack=bowshot((7, 78, -41), .54, body=(ducking, ducking)),
+                  skill_attack=bowshot((0, 80, -52), .6, 'fan', (ducking, ducking),
                                        [gleam(.36, 'far', (36, -3), GOLD[2]), thrust(.6, 'far', (90, -3), GOLD)]))
-    return Figure(rig, (290, 246), moves, Portrait(CRIMSON, dict(far=(0, 80, -8)), focus=(0, -40), span=156),
+    return Figure(rig, (312, 244), moves, Portrait(CRIMSON, dict(far=(0, 80, -8)), focus=(0, -40), span=156),
                   ('far', (10, -3)), (put(arrow(80, TEAL, GOLD), -50), put(fan, -60, scale=.85)))
 
 

@@ -50,7 +50,7 @@ def axe_throw():
                  (.3, LUNGE | empty | whirling(110, 60), strike), (.56, REACH | empty | whirling(390, 620), settle),
                  (.82, CROUCH | dict(near=(10, 20, -50), thrown=(1080, 40, -110), face='fierce'), strike),
                  (1, dict(thrown=(1080, 40, -110)))],
-                [Flash(flame(CRIMSON, FLAME), .02, .36, at=(0, -70), grow=(2.4, 3.8), behind=True),
+                [Flash(flame(), .02, .34, at=(0, -84), grow=(2.6, 4), hold=.7, behind=True),
                  impact(.36, None, (220, -100), FLAME), impact(.46, None, (380, -100), FLAME, 1.2)], [.42])
 
 
@@ -64,7 +64,7 @@ def figure():
                Part('thrown', None, art={'spent': blur + put(axe(), -10, 48)}, switch='ammo')],
               dict(near=(-18, -68, -38), far=(18, 66, -38), hips=(0, 0, 2), head=(3, 2, 3), foot_near=(0, -4, 0),
                    foot_far=(0, 4, 0)), 58)
-    moves = on_foot(rig, dict(near=(-10, -68, -84), far=(10, 66, -84)), dict(near=(0, -36, -76), far=(150, 30, -14)),
+    moves = on_foot(rig, dict(near=(-10, -68, -84), far=(10, 66, -84)), dict(near=(0, -48, -70), far=(150, 30, -14)),
                     .64, lean=7, lift=18)
     swung = dict(ammo='swung')
     chops = slash((36, -100), (COIL | swung | dict(far=(50, 60, -30)), LUNGE | swung | dict(far=(-10, 44, -70)),

@@ -35,8 +35,8 @@ def pitchfork():
 
 
 def poke():
-    return Move([(.3, COIL | dict(near=(96, -42, -24))), (.5, LUNGE | dict(near=(74, 10, -32)), strike),
-                 (.66, REACH | dict(near=(68, 14, -32)), settle)], [thrust(.49, 'near', POINT, size=.7)], [.5])
+    return Move([(.3, COIL | dict(near=(96, -42, -24))), (.5, LUNGE | dict(near=(76, 22, -30)), strike),
+                 (.66, REACH | dict(near=(70, 26, -30)), settle)], [thrust(.49, 'near', POINT, size=.7)], [.5])
 
 
 def awl_thrust():
@@ -59,10 +59,10 @@ def figure():
                                                      'L-4,50L14,56Z', STRAW, 4, straws), tip=(-40, 60))
     rig = Rig(person(body + scarf(JADE), head(), Outfit(HEMP, SKIN, NAVY, STRAW, boot_top=IVORY), behind=[raincape],
                      held=[grip('near', pitchfork()), grip('far', parent='near')], place=('root', (0, 0), .94)),
-              dict(near=(56, -8, -10), far=(0, 0, -46)), 48)
-    moves = on_foot(rig, dict(near=(16, 52, -34)), dict(near=(-4, -22, -20)), .7, lift=19, lean=2, swing=4)
+              dict(near=(60, -6, -8), far=(0, 0, -46)), 48)
+    moves = on_foot(rig, dict(near=(16, 52, -34)), dict(near=(0, -48, -20)), .7, lift=19, lean=2, swing=4)
     moves |= dict(normal_attack=poke(), skill_attack=awl_thrust())
-    return Figure(rig, (150, 212), moves, Portrait(JADE, dict(near=(10, 56, 16)), focus=(6, -42), span=156))
+    return Figure(rig, (150, 212), moves, Portrait(LEAF, dict(near=(10, 56, 16)), focus=(6, -42), span=156))
 
 
 def build(assets):

@@ -43,7 +43,7 @@ def halo():
 
 
 def cast():
-    return Move([(.34, COIL | dict(far=(-12, 48, -52), near=(0, -40, -40))),
+    return Move([(.34, COIL | dict(far=(16, 62, -58), near=(0, -40, -40))),
                  (.5, LUNGE | dict(far=(58, 34, -38), near=(0, -50, -30), hips=(0, 8, 6)), strike),
                  (.68, LUNGE | dict(far=(64, 36, -36), near=(0, -54, -26), hips=(0, 10, 8)), settle)],
                 [gleam(.2, 'far', JEWEL, GOLD[2]), Flash(glint(GOLD[0], 46), .5, .2, 'far', JEWEL, spin=60)], [.5])
@@ -72,7 +72,7 @@ def figure():
                      Outfit(SAFFRON, SAFFRON, IVORY, SOOT, brawn=2.5, boot_top=IVORY),
                      far=[grip('far', staff())], held=[grip('near')]),
               dict(near=(0, -6, -28), far=(7, 64, -32)), 52)
-    moves = on_foot(rig, dict(near=(-20, -62, -72), far=(12, 66, -66)), dict(near=(0, -34, -78), far=(-12, 20, -20)),
+    moves = on_foot(rig, dict(near=(-20, -62, -72), far=(12, 66, -66)), dict(near=(0, -34, -78), far=(0, -54, -30)),
                     .76, lift=10, swing=4)
     moves |= dict(normal_attack=cast(), skill_attack=blessing())
     return Figure(rig, (140, 216), moves, Portrait(JADE, dict(far=(2, 68, -6)), focus=(10, -36), span=154),

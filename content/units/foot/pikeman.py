@@ -57,12 +57,12 @@ def figure():
                      heads(Eyes(WOOD, 4, 3, droop=2), 'stern', helmet(), TAN, 'square'),
                      Outfit(TAN, BRONZE, TAN, BRONZE, TAN, pauldron(IVORY, CRIMSON), boot_top=CRIMSON),
                      behind=[crest(), cape(NAVY)],
-                     carried=[Part('buckler', 'torso', (40, -30), buckler())],
+                     carried=[Part('buckler', 'torso', (42, -22), buckler())],
                      held=[grip('near', pike), grip('far', parent='near')]),
-              dict(near=(62, -14, -12), far=(0, 0, -50)), 54)
-    moves = on_foot(rig, dict(near=(14, 50, -24)), dict(near=(-2, -20, -10)), swing=3)
+              dict(near=(64, -14, -8), far=(0, 0, -50)), 54)
+    moves = on_foot(rig, dict(near=(14, 50, -24)), dict(near=(0, -48, -10)), swing=3)
     moves |= dict(normal_attack=jab(), skill_attack=triple_thrust())
-    return Figure(rig, (162, 250), moves, Portrait(TEAL, focus=(0, -56), span=172))
+    return Figure(rig, (162, 250), moves, Portrait(TEAL, dict(near=(4, 62, 104), far=(0, 0, -110)), focus=(2, -50), span=166))
 
 
 def build(assets):

@@ -45,7 +45,7 @@ def katana():
 
 
 def cut():
-    return Move([(.3, COIL | dict(near=(-46, -30, -72))), (.4, COIL | dict(near=(-56, -32, -78), face='fierce')),
+    return Move([(.3, COIL | dict(near=(-34, -42, -64))), (.4, COIL | dict(near=(-44, -44, -70), face='fierce')),
                  (.49, LUNGE | dict(near=(84, 44, -40)), strike), (.7, REACH | dict(near=(104, 40, -24)), settle)],
                 [Trail('near', POINT, .44, .49, width=.36)], [.49])
 
@@ -74,9 +74,9 @@ def figure():
     rig = Rig(person(body, face, Outfit(NAVY, SOOT, NAVY, SOOT, PALE, sode, boot_top=CRIMSON), behind=[banner()],
                      held=[grip('near', katana()), grip('far', parent='near')]),
               dict(near=(42, 36, -26), far=(0, 0, 22), hips=(0, 0, 2)), 54)
-    moves = on_foot(rig, dict(near=(22, 58, -72)), dict(near=(4, -22, -30)), .68, lift=10, lean=7, swing=2)
+    moves = on_foot(rig, dict(near=(22, 58, -72)), dict(near=(4, -46, -24)), .68, lift=10, lean=7, swing=2)
     moves |= dict(normal_attack=cut(), skill_attack=three_cuts())
-    return Figure(rig, (150, 244), moves, Portrait(BLOSSOM, dict(near=(16, 56, -10)), focus=(4, -56), span=168))
+    return Figure(rig, (150, 244), moves, Portrait(BLOSSOM, dict(near=(16, 56, -10)), focus=(4, -50), span=166))
 
 
 def build(assets):

@@ -59,9 +59,9 @@ def figure():
                      carried=[grip('far', shield())], held=[grip('near', sword())]),
               dict(near=(-16, -60, -26), far=(0, 50, -18)), 54)
     guard = dict(far=(-20, 16, -8))
-    moves = on_foot(rig, dict(near=(-8, -62, -86), far=(14, 64, -50)), dict(near=(-4, -34, -80), far=(70, 10, -16)))
+    moves = on_foot(rig, dict(near=(-8, -62, -86), far=(14, 64, -50)), dict(near=(-4, -52, -60), far=(70, 14, -8)))
     moves |= dict(normal_attack=slash((0, -126), (COIL, LUNGE | guard, REACH | guard)), skill_attack=shield_bash())
-    return Figure(rig, (150, 236), moves, Portrait(SKY, dict(near=(-6, -58, -20), far=(0, 52, -14))))
+    return Figure(rig, (150, 236), moves, Portrait(SKY, dict(near=(-4, -54, -8), far=(0, 52, -20))))
 
 
 def build(assets):

@@ -41,18 +41,18 @@ def greatsword():
     facets = (fill(box(0, -190, 20, 190), mix(*STEEL[:2], .7)) + line('M0,-30V-128', STEEL[1], 5)
               + fill('M-20,-136L0,-152V-164L-20,-148Z', WHITE))
     return (cel('M-13,-20L-16,-158L0,-186L16,-158L13,-20Z', STEEL, 0, facets) + shaft(-16, 38, LEATHER, 10)
-            + cel('M-34,-36L0,-24L34,-36L36,-27L0,-11L-36,-27Z', BRONZE, 2) + cel(oval(0, 41, 8), BRONZE, 2)
-            + cel(oval(-36, -33, 7), BRONZE, 2) + cel(oval(36, -33, 7), BRONZE, 2))
+            + cel('M-26,-31L0,-23L26,-31L28,-22L0,-11L-28,-22Z', BRONZE, 2) + cel(oval(0, 41, 8), BRONZE, 2)
+            + cel(oval(-28, -28, 6.5), BRONZE, 2) + cel(oval(28, -28, 6.5), BRONZE, 2))
 
 
 def cleave():
-    return Move([(.3, COIL | dict(near=(-62, -34, -70))), (.38, COIL | dict(near=(-72, -34, -76), face='fierce')),
+    return Move([(.3, COIL | dict(near=(-44, -46, -62))), (.38, COIL | dict(near=(-54, -46, -68), face='fierce')),
                  (.52, LUNGE | dict(near=(72, 40, -40)), strike), (.68, REACH | dict(near=(88, 38, -26)), settle)],
                 [Trail('near', POINT, .45, .52), dust(.6, 200, 20)], [.52])
 
 
 def execution():
-    overhead = dict(near=(-78, -36, -84), torso=-20, head=10, face='fierce')
+    overhead = dict(near=(-46, -46, -76), torso=-20, head=10, face='fierce')
     buried = REACH | shifted(12) | dict(near=(84, 38, -24), hips=(0, 22, 16))
     return Move([(.18, CROUCH | dict(near=(-70, -34, -40))), (.42, airborne(74, 4) | overhead, settle),
                  (.56, buried, strike), (.78, buried | dict(hips=(0, 20, 12)))],
@@ -66,10 +66,10 @@ def figure():
     body = put(torso(PARCHMENT, PLAID, LEATHER, sash, tartan(), buckle=None) + sporran, scale=(1.12, 1))
     rig = Rig(person(body, head(), Outfit(PARCHMENT, LEATHER, SKIN, LEATHER, brawn=2, boot_top=IVORY),
                      behind=[cape(PLAID, tartan())], held=[grip('near', greatsword()), grip('far', parent='near')]),
-              dict(near=(17, 46, -32), far=(0, 0, 22)), 56)
-    moves = on_foot(rig, dict(near=(10, 60, -74)), dict(near=(-4, -22, -20)), .8, swing=3)
+              dict(near=(27, 46, -20), far=(0, 0, 22)), 56)
+    moves = on_foot(rig, dict(near=(20, 66, -56)), dict(near=(2, -50, -14)), .8, swing=3)
     moves |= dict(normal_attack=cleave(), skill_attack=execution())
-    return Figure(rig, (164, 292), moves, Portrait(GOLD, dict(near=(6, 62, -16)), focus=(6, -46)))
+    return Figure(rig, (164, 292), moves, Portrait(GOLD, dict(near=(8, 58, 8)), focus=(6, -46)))
 
 
 def build(assets):

@@ -9,10 +9,10 @@ FULL_DRAW = -52
 def slash(tip, body=(COIL, LUNGE, REACH), blow=.46, effects=(), **trail):
     """The near hand's weapon is drawn back, then brought over the head and down."""
     coil, lunge, reach = body
-    return Move([(blow - .16, coil | dict(near=(-48, -60, -78))),
-                 (blow - .1, coil | dict(near=(-56, -60, -84), face='fierce')),
-                 (blow, lunge | dict(near=(72, 48, -44)), strike),
-                 (blow + .16, reach | dict(near=(98, 42, -22)), settle)],
+    return Move([(blow - .16, coil | dict(near=(-34, -62, -78))),
+                 (blow - .1, coil | dict(near=(-44, -62, -84), face='fierce')),
+                 (blow, lunge | dict(near=(70, 54, -44)), strike),
+                 (blow + .16, reach | dict(near=(90, 50, -24)), settle)],
                 [Trail('near', tip, blow - .06, blow, **trail), *effects], [blow])
 
 

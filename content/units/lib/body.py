@@ -88,7 +88,7 @@ class Outfit:
 
     def leg(self, side, x):
         return [Part(f'leg_{side}', 'man', art=cel(limb(THIGH_LENGTH, 14, 11), self.trousers)),
-                Part(f'foot_{side}', 'man', (x * 1.4, 0), self.boot()),
+                Part(f'foot_{side}', 'man', (x * 1.6, 0), self.boot()),
                 Link(f'leg_{side}', ('hips', (x, 0)), (f'foot_{side}', (0, -22)), THIGH_LENGTH)]
 
     def seated_leg(self):

@@ -13,6 +13,7 @@ class Portrait:
     focus: tuple = (4, -44)
     span: float = 158
     without: tuple = ()
+    art: str = None  # an arrangement of its own, for a machine too long to frame; `focus` is then a point of it
 
 
 @dataclass

@@ -43,12 +43,12 @@ def footfall(t, stride, lift):
     return 34 * wave(swing) * (1 - .4 * swing), stride * (2 * smooth(swing) - 1), -lift * height
 
 
-def marching(stride=22, lift=15, lean=4, swing=7, steps=1):
+def marching(stride=27, lift=16, lean=4, swing=7, steps=1):
     def offsets(t):
         t *= steps
         bob, sway = math.cos(2 * math.tau * (t - .06)), math.cos(math.tau * t)
         legs = dict(foot_near=footfall(t, stride, lift), foot_far=footfall(t + .5, stride, lift))
-        return nudge(legs, dict(foot_near=(0, 9, 0), foot_far=(0, -11, 0), hips=(0, 0, 3.2 * bob - 1),
+        return nudge(legs, dict(foot_near=(0, 16, 0), foot_far=(0, -19, 0), hips=(0, 0, 3.2 * bob - 1),
                                 torso=lean + 1.4 * bob, head=(-lean / 2 - 1.6 * wave(t, 2), 0, wave(t, 2)),
                                 near=(-swing * .6 * sway, -swing * sway, 0), far=(swing * .3 * sway, swing * sway, 0)))
     return offsets
@@ -79,11 +79,11 @@ def flinch(rest):
 def fall(flung, dropped):
     """Knocked off its feet, a figure lands on its back. `flung` and `dropped` are its grips in the air and after."""
     kicking = dict(foot_near=(-30, 16, -8), foot_far=(-50, 22, -18))
-    down = dropped | dict(root=(-84, 62, -24), head=6, face='dead', shadow=(0, -22, 0, 1.7, 1),
+    down = dropped | dict(root=(-86, 66, -32), head=6, cape=-34, face='dead', shadow=(0, -22, 0, 1.7, 1),
                           foot_near=(-10, 6, 0), foot_far=(14, -6, 0))
     return Move([(0, dict(face='hurt')),
                  (.24, flung | kicking | dict(root=(-38, 14, -44), torso=-10, head=-12, face='hurt'), settle),
-                 (.48, down | kicking | dict(head=14), strike), (.62, down | dict(root=(-79, 58, -36)), settle),
+                 (.48, down | kicking | dict(head=14), strike), (.62, down | dict(root=(-80, 62, -44)), settle),
                  (.78, down, strike)], [dust(.48, -70, -30, 1), dust(.48, 30, 30)], seconds=.85, wind=0)
 
 

@@ -3,7 +3,7 @@
 A mount's body is the bone `beast`; `neck`, `skull` and `tail` hang on it, and so does each leg's `thigh` and `shin`.
 """
 import math
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from pen import *
 from units.lib.body import dim
@@ -19,21 +19,29 @@ BARREL = 'M-70,-6C-70,-34 -44,-40 -20,-32Q10,-26 40,-36C66,-36 76,-12 72,6C68,28
 NECK = 'M-24,-8C-20,-40 -6,-68 20,-80L46,-50C36,-34 32,-12 25,16Q-6,18 -24,-8Z'
 SKULL = 'M-20,-8C-18,-32 12,-38 28,-22Q42,-8 58,4C72,16 66,40 46,40C34,40 30,32 20,28C-2,26 -22,16 -20,-8Z'
 MANES = {
-    'flowing': 'M26,-90Q4,-104 -12,-88L-4,-84Q-24,-80 -28,-62L-18,-64Q-36,-50 -34,-32L-26,-38Q-38,-20 -32,-6L10,-30Z',
-    'cropped': 'M24,-84L14,-100Q-30,-78 -38,-14L-10,-14Z'}
+    'flowing': 'M26,-90Q4,-104 -12,-88L-4,-84Q-24,-80 -28,-62L-18,-64Q-36,-50 -34,-32L-26,-38Q-38,-20 '
+               '-32,-6Q-14,-10 -10,-26Q-4,-32 -2,-48Q8,-54 10,-68Z',
+    'cropped': 'M24,-84L14,-100Q-30,-78 -38,-14L-19,-12Q-14,-56 24,-84Z'}
 
 
-def jointed(d, paint, below, trimmings=''):
-    """A limb that grows out of another shape: its outline starts only `below` this y, so the joint shows no seam."""
-    art = cel(d, (paint[0], paint[1], paint[0]), 3) + trimmings
-    return clip(box(-200, below, 400, 400), silhouette(art, 6)) + unline(art)
+def flesh(d, paint, inner=''):
+    """A shape that runs into others of the same hide, so it has no highlight."""
+    return cel(d, (paint[0], paint[1], paint[0]), 3, inner)
+
+
+def one_hide(trunk, *limbs):
+    """Parts that share one outline with `trunk`: their outlines lie behind it, so the joints show no seam."""
+    edges = [Part(f'{limb.name}_edge', limb.name, art=silhouette(limb.art, 6.6), outlined=False) for limb in limbs]
+    return [*edges, trunk, *(replace(limb, art=unline(limb.art), outlined=False) for limb in limbs)]
 
 
 def leg(name, at, coat, thigh, shin, length):
-    """`thigh` is a shape, and `shin` a shape with its trimmings. Far legs are in shade."""
-    coat = dim(coat) if name.endswith('far') else coat
-    return [Part(f'thigh_{name}', 'beast', at, jointed(thigh, coat, 8), outlined=False),
-            Part(f'shin_{name}', f'thigh_{name}', (0, length), jointed(shin[0], coat, 2, shin[1]), outlined=False)]
+    """`thigh` is a shape, and `shin` a shape with its trimmings. Far legs are in shade, and bend under their thighs."""
+    far = name.endswith('far')
+    coat = dim(coat) if far else coat
+    upper = Part(f'thigh_{name}', 'beast', at, flesh(thigh, coat))
+    lower = Part(f'shin_{name}', upper.name, (0, length), flesh(shin[0], coat) + shin[1])
+    return [lower, upper] if far else [upper, lower]
 
 
 def legs(**turns):
@@ -67,20 +75,18 @@ class Horse:
         return {mood: blank + put(Eyes(WOOD, 2, 1.6).one(mood), 11, -1, scale=.85) for mood in MOODS}
 
     def leg(self, name, x, girth):
-        hoof = cel('M-11,20H11L15,33H-12Z', SOOT, 2) + (cel(box(-11, 12, 22, 10, 3), self.sock, 1) if self.sock else '')
-        return leg(name, (x, 18), self.coat, limb(31, girth, 10), (limb(18, 9.6, 9), hoof), 31)
+        hoof = cel('M-10,20H10Q15,25 16,33H-11Z', SOOT, 2) + (cel(box(-10.5, 13, 21, 9, 4), self.sock, 1) if self.sock else '')
+        return leg(name, (x, 18), self.coat, limb(31, girth, 10), (limb(18, 9.6, 8.4), hoof), 31)
 
-    def parts(self, x=-14, scale=1):
+    def parts(self, x=-20, scale=1):
         tail = cel('M4,-4C-14,-26 -40,-16 -42,8Q-42,26 -58,32Q-46,38 -36,32Q-38,44 -46,50C-16,50 -12,22 -10,10'
                    'Q-6,2 4,8Z', self.mane, 4, line('M-14,-6Q-32,-6 -32,20', self.mane[2]))
-        neck = cel(MANES[self.cut], self.mane, 3) + cel(NECK, self.coat, 7)
-        neck = clip('M-80,-140H80V12L-24,-14H-80Z', silhouette(neck)) + clip(
-            'M-80,-140H80V40L-24,-14H-80Z', neck) + fill('M-23,-16L27,4L23,17Q-8,18 -23,-16Z', self.coat[0])
+        neck = (flesh(NECK, self.coat, fill('M46,-50Q30,-30 22,20H50ZM0,-50Q10,-26 36,-26L46,-50Z', self.coat[1]))
+                + cel(MANES[self.cut], self.mane, 3) + self.neck)
         return [Part('mount', ROOT, (x, 0), scale=scale), *self.leg('hind_far', -26, 17), *self.leg('fore_far', 58, 13),
                 Part('tail', 'beast', (-66, -18), tail, tip=(-50, 40)),
-                Part('beast', 'mount', (0, -83), cel(BARREL, self.coat, 8, self.markings)),
-                *self.leg('hind', -50, 19), *self.leg('fore', 38, 16),
-                Part('neck', 'beast', (56, -14), neck + contour(self.neck), outlined=False),
+                *one_hide(Part('beast', 'mount', (0, -83), cel(BARREL, self.coat, 8, self.markings)),
+                          *self.leg('hind', -48, 21), *self.leg('fore', 38, 17), Part('neck', 'beast', (54, -12), neck)),
                 Part('harness', 'beast', art=self.back), Part('skull', 'neck', (26, -56), self.skulls(), switch='face')]
 
 
@@ -99,15 +105,15 @@ def breast_strap(paint, tassel=None):
                     if tassel else '')
 
 
-HORSE_AT_REST = dict(neck=10, skull=-4) | legs(hind=(10, -12), hind_far=(-4, 4), fore_far=(-8, 8))
+HORSE_AT_REST = dict(neck=10, skull=-4) | legs(hind=(16, -16), hind_far=(-6, 6), fore=(3, -3), fore_far=(-20, 26))
 GATHER = dict(beast=(-9, -10, -6), neck=-2, skull=8, torso=-8, head=5) | legs(
     hind=(6, -6), hind_far=(-2, 2), fore=(-34, 60), fore_far=(-14, 40))
 REAR = dict(beast=(-27, -16, -20), neck=10, skull=6, torso=12, head=4) | legs(
     hind=(34, -10), hind_far=(22, 0), fore=(-52, 84), fore_far=(-30, 76))
-SPRING = dict(beast=(5, 24, 3), neck=34, skull=-18, torso=14, head=-12, face='fierce') | legs(
+SPRING = dict(beast=(5, 18, 3), neck=52, skull=-26, hips=(0, 20, -6), torso=10, head=-12, face='fierce') | legs(
     hind=(30, 6), hind_far=(20, 6), fore=(-22, 12), fore_far=(-32, 20))
-STOOP = SPRING | dict(beast=(7, 28, 5), neck=42, torso=22)
-STEADY = dict(neck=36, skull=-16)
+STOOP = SPRING | dict(beast=(7, 22, 5), neck=60, torso=14)
+STEADY = dict(neck=42, skull=-20)
 
 
 def pacing(lags, swing, fold, rock, bounce, cycles=1):
@@ -152,11 +158,11 @@ def collapse(drop):
         hind=(74, 12), hind_far=(80, 6), fore=(-80, -8), fore_far=(-86, -4))
 
 
-def mounted(rig, raised, dropped, gait=None, period=.6, drop=48, thrown=(-92, -62, 50), rear=REAR):
+def mounted(rig, raised, dropped, gait=None, period=.6, drop=48, thrown=(-88, -58, 42), rear=REAR):
     """The five movements of a rider besides the attacks. `thrown` is where the rider ends up, from the saddle."""
     passenger = passenger_grip(rig)
     glad, hurt = raised | dict(face='glad'), dict(face='hurt')
-    down = collapse(drop) | dropped | dict(man=thrown, shadow=(0, -20, 0, 1.35, 1))
+    down = collapse(drop) | dropped | dict(man=thrown, root=(0, 44, 0), shadow=(0, 0, 0, 1.6, 1))
     pawing = rear | glad | legs(fore=(-24, 60), fore_far=(-62, 90))
     return dict(
         idle=Move(layer=carrying(layered(breathing, grazing, blinking), passenger), seconds=2.4),

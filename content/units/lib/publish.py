@@ -29,13 +29,15 @@ def publish(assets, name, figure):
 
 def head_picture(figure):
     portrait, (width, height) = figure.portrait, HEAD_SIZE
-    stance = Stance(figure.rig, figure.rig.rest | portrait.pose)
-    x, y = stance.point(portrait.bone, portrait.focus)
-    zoom = width / portrait.span / stance.size(portrait.bone)
+    art, (x, y), zoom = portrait.art, portrait.focus, width / portrait.span
+    if not art:
+        stance = Stance(figure.rig, figure.rig.rest | portrait.pose)
+        art, (x, y) = stance.draw(without=(SHADOW, *portrait.without)), stance.point(portrait.bone, portrait.focus)
+        zoom /= stance.size(portrait.bone)
     base, shade, light = portrait.backdrop
     frame = box(-width / 2, -height / 2, width, height, HEAD_CORNER)
     backdrop = fade(frame, mix(base, light, .3), shade) + rays(width, light, .3) + glow(0, -6, width * .56, WHITE, .5)
-    bust = put(stance.draw(without=(SHADOW, *portrait.without)), -x * zoom, -y * zoom, scale=zoom)
+    bust = put(art, -x * zoom, -y * zoom, scale=zoom)
     return Picture.centred(clip(frame, backdrop, bust), width, height)
 
 
@@ -79,7 +81,8 @@ def stage(kind, figure, name):
     take = Take(figure.rig, move, seconds, loops=True, cyclic=False)
     for blow in move.blows if launch else ():
         across, down = (a - b for a, b in zip(take.stance_at(blow).point(*figure.muzzle), launch))
-        assert abs(down) <= MUZZLE_TOLERANCE[1] and (across <= 0 if figure.tracers else abs(across) <= MUZZLE_TOLERANCE[0]), \
+        in_line = across <= 0 if figure.tracers else abs(across) <= MUZZLE_TOLERANCE[0]
+        assert in_line and abs(down) <= MUZZLE_TOLERANCE[1], \
             f'the muzzle in {what} is ({across:.0f}, {down:.0f}) from where the shot appears'
     events = [(move.aim, 'startAimEnemy')] * (move.aim is not None) + [(t, DAMAGE_EVENTS[attack]) for t in blows]
     assert events == sorted(events) and 0 < events[0][0] and events[-1][0] < 1, f'{what} has events out of order'

@@ -110,10 +110,10 @@ class Arm:
 
 
 class Rig:
-    """Parts from back to front, the joints that place some of them, and the pose at rest."""
+    """Parts from back to front, the joints that place some of them, the pose at rest, and the shadow's radius."""
 
-    def __init__(self, pieces, rest, shadow):
-        ground = fill(oval(0, 0, shadow, 8 + shadow * .08), '#2a2410', .26)
+    def __init__(self, pieces, rest, shadow, shadow_x=0):
+        ground = fill(oval(shadow_x, 0, shadow, 8 + shadow * .08), '#2a2410', .26)
         pieces = [Part(SHADOW, None, art=ground), Part(ROOT, None), *pieces]
         self.parts = {piece.name: piece for piece in pieces if isinstance(piece, Part)}
         self.joints = [piece for piece in pieces if not isinstance(piece, Part)]

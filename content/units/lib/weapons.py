@@ -32,12 +32,16 @@ def cord(name, start, end, colour=WHITE, width=1.6):
             Link(name, start, end, STRING_LENGTH)]
 
 
-def bow(limb_art, horn, shots):
-    """A bow in the far hand, with the near hand riding on it. `limb_art` is its upper half, strung at `horn`."""
+def bowstring(horn):
+    """The string of a bow in the far hand, tied at `horn` and at its mirror image. It passes behind the head."""
     return [Part('nock', 'far', (horn[0], 0)), *cord('string_top', ('far', horn), ('nock', (0, 0))),
-            *cord('string_low', ('far', (horn[0], -horn[1])), ('nock', (0, 0))),
-            Part('far', 'torso', art=limb_art + put(limb_art, scale=(1, -1))),
-            Part('arrow', 'nock', (0, -3), shots, switch='ammo'), Part('near', 'far')]
+            *cord('string_low', ('far', (horn[0], -horn[1])), ('nock', (0, 0)))]
+
+
+def bow(upper_half, arrows):
+    """A bow in the far hand, with the near hand riding on it. `arrows` are the drawings on the `ammo` switch."""
+    return [Part('far', 'torso', art=upper_half + put(upper_half, scale=(1, -1))),
+            Part('arrow', 'nock', (0, -3), arrows, switch='ammo'), Part('near', 'far')]
 
 
 def curved_blade(length, belly, guard=GOLD, hilt=CRIMSON):

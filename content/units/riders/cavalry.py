@@ -12,7 +12,7 @@ from units.lib.rig import Part, Rig
 from units.lib.weapons import curved_blade
 
 CHESTNUT = ('#c4703a', '#934a26', '#e89c60')
-POINT = (-24, -136)
+POINT = (-24, -160)
 
 
 def head():
@@ -34,13 +34,13 @@ def pheasant_plumes():
 
 
 def charged_cut():
-    high = dict(near=(-40, -58, -88), face='fierce')
+    high = dict(near=(-14, -64, -84), face='fierce')
     gathering = [Flash(line(oval(0, 0, 60), GOLD[0], 6) + line(oval(0, 0, 60), WHITE, 2), start, .28, 'near', (-4, -90),
                        (1.3, .1), follow=True, hold=.8) for start in (.14, .28)]
-    return Move([(.16, GATHER | high), (.42, REAR | high), (.52, REAR | dict(near=(-62, -58, -88), torso=0)),
-                 (.61, SPRING | dict(near=(76, 56, -42)), strike), (.78, STOOP | dict(near=(92, 52, -24)), settle)],
+    return Move([(.16, GATHER | high), (.42, REAR | high), (.52, REAR | dict(near=(-26, -64, -86), torso=2)),
+                 (.61, SPRING | dict(near=(70, 60, -44)), strike), (.78, STOOP | dict(near=(78, 58, -30)), settle)],
                 [*gathering, gleam(.4, 'near', POINT, GOLD[2]), Trail('near', POINT, .555, .61, AMBER, .7, .26),
-                 impact(.61, 'near', (0, -130), size=1.3), dust(.61, 70, 40)], [.61])
+                 impact(.61, 'near', (0, -156), size=1.3), dust(.61, 70, 40)], [.61])
 
 
 def figure():
@@ -52,9 +52,9 @@ def figure():
     rig = Rig([*horse.parts(scale=.94),
                *person(body + scarf(IVORY), head(), Outfit(CRIMSON, GOLD, IVORY, SOOT, PALE, pauldron(STEEL)),
                        behind=[pheasant_plumes(), ponytail], far=[grip('far')],
-                       held=[grip('near', curved_blade(136, 6))], place=SADDLE, seated=True)],
-              HORSE_AT_REST | dict(near=(-34, -56, -24), far=(0, 46, -22)), 84)
-    moves = mounted(rig, dict(near=(-6, -62, -84)), dict(near=(-10, -30, -60)), period=.52)
+                       held=[grip('near', curved_blade(160, 9))], place=SADDLE, seated=True)],
+              HORSE_AT_REST | dict(near=(-26, -60, -22), far=(0, 46, -22)), 84, -14)
+    moves = mounted(rig, dict(near=(-6, -62, -84)), dict(near=(0, -48, -50)), period=.52)
     moves |= dict(normal_attack=slash(POINT, (GATHER, SPRING, STOOP)), skill_attack=charged_cut())
     return Figure(rig, (236, 262), moves,
                   Portrait(AMBER, dict(neck=30, skull=-10), focus=(2, -50), span=160))

@@ -8,7 +8,7 @@ from units.lib.figure import Figure, Portrait
 from units.lib.mounts import *
 from units.lib.publish import publish
 from units.lib.rig import Rig
-from units.lib.weapons import arrow, bow, quiver
+from units.lib.weapons import arrow, bow, bowstring, quiver
 
 DUN = ('#e3bd78', '#b98c4c', '#fae2ac')
 
@@ -28,23 +28,24 @@ def figure():
     bedroll = cel(oval(-54, -42, 15), PARCHMENT, 3, line('M-54,-42a3,3 0 1 1 5,3a8,8 0 1 1 -2,-13', WOOD[0], 2))
     pony = Horse(DUN, SOOT, LEATHER, '#8a6a52', SOOT, 'cropped', neck=breast_strap(LEATHER, FLAME),
                  back=bedroll + blanket(CRIMSON, NAVY, pattern) + saddle(LEATHER))
-    stave = cel(taper((0, 0, 5), (5, -16, 6), (0, -34, 5.5), (-18, -48, 4), (-18, -58, 3.2), (-4, -68, 1.5)), SOOT, 2,
-                line('M-30,-58H4M-10,-18H16', IVORY[0], 7))
+    stave = cel(taper((0, 0, 5), (5, -16, 6), (0, -34, 5.5), (-18, -48, 4), (-18, -58, 3.2), (-4, -68, 1.5)), AMBER, 2,
+                line('M-30,-58H4M-10,-18H16', CRIMSON[0], 7))
     body = torso(BLUE, BLUE, FLAME, line('M-8,-62L-8,-46L22,-40V-16', GOLD[0], 5), line(HEM, IVORY[0], 10), buckle=STEEL)
     fire_arrow = arrow(92, FLAME, FLAME) + put(flame(), 94, -8, -24, .62)
     rig = Rig([*pony.parts(scale=.86),
                *person(body, head(), Outfit(BLUE, IVORY, LEATHER, CRIMSON, TAN),
                        behind=[quiver(LEATHER, IVORY), ribbons(CRIMSON, (-4, -108))],
-                       held=bow(stave, (-19, -51), {'loaded': arrow(92, IVORY), 'fire': fire_arrow}),
+                       carried=bowstring((-19, -51)),
+                       held=bow(stave, {'loaded': arrow(92, IVORY), 'fire': fire_arrow}),
                        place=('beast', (-14, -36), .96), seated=True)],
-              HORSE_AT_REST | dict(neck=20, skull=-10, far=(26, 44, -22), nock=(0, -14, 0), near=(0, -36, 0)), 78)
-    moves = mounted(rig, dict(far=(-24, 72, -66)), dict(far=(-10, 20, -24)), period=.5)
-    ducking = dict(neck=48, skull=-22)
+              HORSE_AT_REST | dict(neck=26, skull=-12, far=(-2, 78, -44), nock=(0, -26, 0), near=(0, -48, 0)), 78, -14)
+    moves = mounted(rig, dict(far=(-16, 84, -62)), dict(far=(-4, -40, -20), ammo='spent'), period=.5)
+    ducking = dict(neck=54, skull=-26)
     burst = Flash(flame(), .6, .24, 'far', (40, -8), (.8, 1.5), (30, -6), turn=-70)
     moves |= dict(normal_attack=bowshot((6, 72, -44), .54, body=(ducking, ducking)),
                   skill_attack=bowshot((3, 74, -50), .6, 'fire', (GATHER | ducking, GATHER | ducking),
                                        [gleam(.2, 'far', (50, -6), FLAME[2]), burst]))
-    return Figure(rig, (216, 264), moves, Portrait(LEAF, dict(neck=44, far=(0, 76, -10)), focus=(2, -50), span=162),
+    return Figure(rig, (216, 264), moves, Portrait(LEAF, dict(neck=44, far=(4, 80, -22)), focus=(2, -50), span=162),
                   ('far', (10, -3)), (put(arrow(80, IVORY), -50), put(fire_arrow, -60)))
 
 

@@ -19,7 +19,7 @@ def head():
         for x, y in ((-50, -46), (-52, -32)))
     patch = line('M-20,-56L47,-30', INK, 3) + cel('M22,-42L44,-40Q46,-20 33,-19Q22,-22 22,-42Z', COAL, 2)
     brim = 'M-70,-66Q-54,-104 -30,-98Q0,-92 26,-70Q40,-96 56,-98Q70,-88 72,-72'
-    hat = (cel('M-30,-86Q-20,-112 8,-110Q36,-110 44,-84Z', NAVY, 4)
+    hat = (cel('M-34,-70Q-28,-112 8,-110Q42,-110 46,-70Z', NAVY, 4)
            + cel(brim + 'Q46,-64 26,-52Q-10,-64 -44,-56Z', NAVY, 4, line(brim, GOLD[0], 10) + line('M26,-70V-52', NAVY[1]))
            + put(cel(star(9, 12, 10), CRIMSON, 1) + cel(oval(0, 0, 5), IVORY, 0), -26, -76))
     return heads(Eyes(SKY, 4, 3), 'teeth', wig + patch + hat, PALE, 'square',
@@ -54,11 +54,11 @@ def figure():
                *person(torso(FIR, FIR, IVORY, frogs, line('M0,16Q-22,30 -46,26', CRIMSON[0], 10), 'tails') + jabot,
                        head(), Outfit(FIR, CRIMSON, IVORY, COAL, IVORY, pauldron(GOLD), boot_top=COAL), behind=[queue],
                        far=[grip('far')], held=[grip('near', carbine())], place=SADDLE, seated=True)],
-              HORSE_AT_REST | dict(near=(-104, -56, -30), far=(0, 46, -22)), 86)
+              HORSE_AT_REST | dict(near=(-112, -58, -24), far=(0, 46, -22)), 86, -14)
     moves = mounted(rig, dict(near=(-92, -62, -76)), dict(near=(-100, -30, -50)), period=.54)
     moves |= dict(normal_attack=shots([.44], STEADY | dict(torso=4), (-6, 62, -50), .09),
                   skill_attack=shots([.32, .5, .68], STEADY | dict(hips=(0, 6, -14), torso=4), (-8, 64, -54), .06))
-    return Figure(rig, (236, 268), moves, Portrait(SKY, dict(neck=34, near=(-96, -50, -4)), focus=(0, -46), span=162),
+    return Figure(rig, (236, 268), moves, Portrait(SKY, dict(neck=34, near=(-76, 66, 2)), focus=(0, -46), span=162),
                   ('near', MUZZLE))
 
 

@@ -11,7 +11,7 @@ from units.lib.publish import publish
 from units.lib.rig import Part, Rig
 from units.lib.weapons import shaft
 
-POINT = (0, -226)
+POINT = (0, -256)
 
 
 def head():
@@ -31,8 +31,8 @@ def head():
 
 
 def lance():
-    spiral = line(each(f'M-16,{y}l32,-20' for y in range(-40, -200, -34)), CRIMSON[0], 12)
-    return (shaft(-20, 44) + cel('M-11,-30L-4,-198H4L11,-30Z', IVORY, 2, spiral) + cel('M-8,-194L0,-230L8,-194Z', STEEL, 2)
+    spiral = line(each(f'M-16,{y}l32,-20' for y in range(-40, -230, -34)), CRIMSON[0], 12)
+    return (shaft(-20, 44) + cel('M-11,-30L-4,-228H4L11,-30Z', IVORY, 2, spiral) + cel('M-8,-222L0,-260L8,-222Z', STEEL, 2)
             + cel('M-24,-12Q-12,-24 -10,-42H10Q12,-24 24,-12Q0,-6 -24,-12Z', GOLD, 3))
 
 
@@ -51,17 +51,17 @@ def charger():
 
 
 def lunge():
-    return Move([(.32, GATHER | dict(near=(94, -46, -26))), (.5, SPRING | dict(near=(84, 12, -30)), strike),
-                 (.68, STOOP | dict(near=(76, 14, -30)), settle)], [thrust(.49, 'near', POINT)], [.5])
+    return Move([(.32, GATHER | dict(near=(84, -46, -28), neck=34, skull=-8)), (.5, SPRING | dict(near=(72, 12, -32)), strike),
+                 (.68, STOOP | dict(near=(68, 14, -32)), settle)], [thrust(.49, 'near', POINT)], [.5])
 
 
 def charge():
-    couched = dict(near=(80, 4, -28), torso=18, face='fierce')
+    couched = dict(near=(72, 4, -30), torso=14, neck=50, face='fierce')
     flying = SPRING | couched | dict(beast=(0, 10, -12)) | legs(hind=(66, 18), hind_far=(44, 18), fore=(-56, 6),
                                                                fore_far=(-76, -4))
-    return Move([(.26, REAR | shifted(-40) | dict(near=(50, -10, -24))), (.42, GATHER | shifted(-70) | couched),
-                 (.54, flying | shifted(30), strike), (.68, STOOP | shifted(52) | dict(near=(72, 14, -30)), settle),
-                 (.84, GATHER | shifted(26) | dict(near=(50, -10, -22)))],
+    return Move([(.26, REAR | shifted(-40) | dict(near=(56, 6, -20))), (.42, GATHER | shifted(-70) | couched),
+                 (.54, flying | shifted(30), strike), (.68, STOOP | shifted(52) | dict(near=(66, 14, -32)), settle),
+                 (.84, GATHER | shifted(26) | dict(near=(58, -10, -22)))],
                 [gleam(.22, 'near', POINT, GOLD[2]), dust(.42, -130, -50, 1.2), dust(.5, -70, -50), dust(.62, 90, 40),
                  Flash(streaks(GOLD), .48, .34, 'near', POINT, (2, 2.8), follow=True, behind=True),
                  impact(.54, 'near', POINT, size=1.5)], [.54])
@@ -72,13 +72,13 @@ def figure():
     heater = cel('M-24,-28Q0,-36 24,-28Q26,16 0,34Q-26,16 -24,-28Z', CRIMSON, 4, line('M0,-36V36M-26,-6H26', GOLD[0], 9))
     rig = Rig([*charger().parts(scale=1.08),
                *person(body, head(), Outfit(IRON, STEEL, IRON, STEEL, IRON, pauldron(GOLD), 1),
-                       behind=[cape(CRIMSON), plume(BLUE, (0, -110))], carried=[grip('far', heater)],
-                       held=[grip('near', lance())], place=SADDLE, seated=True)],
-              HORSE_AT_REST | dict(near=(56, -6, -12), far=(0, 44, -30)), 96)
-    moves = mounted(rig, dict(near=(24, 44, -40)), dict(near=(10, -10, -20)), period=.66)
+                       behind=[cape(CRIMSON), plume(BLUE, (0, -110))], far=[grip('far')],
+                       held=[grip('near', lance()), Part('shield', 'torso', (-32, -30), heater)], place=SADDLE, seated=True)],
+              HORSE_AT_REST | dict(near=(54, -4, -6), far=(0, 42, -22), neck=20, skull=-8), 96, -14)
+    moves = mounted(rig, dict(near=(34, 46, -40)), dict(near=(4, -48, 10)), period=.66)
     moves |= dict(normal_attack=lunge(), skill_attack=charge())
     return Figure(rig, (280, 304), moves,
-                  Portrait(CRIMSON, dict(neck=34, near=(12, 58, 0), far=(0, 20, -14)), focus=(2, -52), span=166))
+                  Portrait(CRIMSON, dict(neck=34, near=(10, 56, 10)), focus=(2, -52), span=166))
 
 
 def build(assets):

@@ -30,7 +30,7 @@ def crossbow(bolt):
     """Seen a little from above, so that the bow shows."""
     string = 'M54,-52L16,-11L54,28' if bolt else 'M60,-54L60,30'
     back = 54 if bolt else 60
-    stock = cel('M-26,-12L82,-14V-2L22,2Q8,4 2,12L-26,12Z', WOOD, 3, studs([(14, -6), (46, -7)], 2, STEEL))
+    stock = cel('M-26,-12L82,-14V-2L22,2Q8,4 2,12L-26,12Z', OAK, 3, studs([(14, -6), (46, -7)], 2, STEEL))
     prod = cel(taper((back, -54, 2.5), (72, -34, 5), (77, -11, 6.5), (72, 11, 5), (back, 30, 2.5)), STEEL, 2)
     shot = cel(box(16, -17, 68, 5), PARCHMENT, 0) + cel('M80,-23L102,-14L80,-6Z', bolt, 2) if bolt else ''
     return rod(string, WHITE, 1.4, 1.4) + rod(oval(88, -7, 8), IRON[0], 3) + prod + stock + shot
@@ -55,15 +55,15 @@ def figure():
     vial = cel('M-20,-12h8v6Q-4,0 -8,9H-24Q-28,0 -20,-6Z', VENOM, 2) + cel(box(-21, -16, 10, 6, 2), OAK, 1)
     body = torso(LEATHER, VIOLET, SOOT, quilting, line(HEM, GOLD[0], 6), buckle=STEEL) + vial
     bows = {'loaded': crossbow(STEEL), 'venom': crossbow(VENOM), 'spent': crossbow(None)}
-    rig = Rig(person(body, head(), Outfit(VIOLET, LEATHER, SOOT, LEATHER, LEATHER), behind=[pavise()],
+    rig = Rig(person(body, head(), Outfit(VIOLET, IRON, SOOT, LEATHER, PALE), behind=[pavise()],
                      held=[grip('near', bows), grip('far', parent='near')]),
-              dict(near=(8, -2, -24), far=(0, 44, 4)), 54)
-    moves = on_foot(rig, dict(near=(-52, 44, -36)), dict(near=(-70, -10, -20)), .66, swing=3)
+              dict(near=(6, 8, -22), far=(0, 44, 4)), 54)
+    moves = on_foot(rig, dict(near=(-42, 56, -34)), dict(near=(-90, -34, -4)), .66, swing=3)
     fumes = [Flash(puff(VENOM), start, .36, 'near', NOSE, (.3, size), (16, -34), 40)
              for start, size in ((.14, .55), (.32, .65), (.56, 1))]
-    moves |= dict(normal_attack=shot((0, 8, -42), .45, effects=[thrust(.45, 'near', NOSE, size=.5)]),
-                  skill_attack=shot((-3, 12, -46), .56, 'venom', 4, [gleam(.3, 'near', NOSE, VENOM[2]), *fumes]))
-    return Figure(rig, (150, 236), moves, Portrait(LEAF, dict(near=(-14, -12, -18)), focus=(4, -42), span=160),
+    moves |= dict(normal_attack=shot((0, 16, -38), .45, effects=[thrust(.45, 'near', NOSE, size=.5)]),
+                  skill_attack=shot((-3, 20, -42), .56, 'venom', 4, [gleam(.3, 'near', NOSE, VENOM[2]), *fumes]))
+    return Figure(rig, (150, 236), moves, Portrait(LEAF, dict(near=(-6, -2, -8)), focus=(4, -42), span=160),
                   ('near', NOSE))
 
 

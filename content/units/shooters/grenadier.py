@@ -9,7 +9,7 @@ from units.lib.motion import Move, settle, strike
 from units.lib.publish import publish
 from units.lib.rig import Part, Rig
 
-GINGER = ('#e8b04a', '#b87c28', '#ffdf8c')
+GINGER = ('#c2562a', '#8e3818', '#ea8448')
 
 
 def head():
@@ -44,7 +44,7 @@ def lob():
     wound = COIL | dict(near=(-50, -72, -62), far=(0, 58, -52))
     spent = dict(far=(0, 20, -16), ammo='spent')
     return Move([(.3, wound), (.42, wound | dict(torso=-21, face='fierce')),
-                 (.52, LUNGE | spent | dict(near=(40, 34, -84)), strike),
+                 (.52, LUNGE | spent | dict(near=(40, 62, -72), hips=(0, 6, 2), torso=2), strike),
                  (.68, REACH | spent | dict(near=(100, 44, -20)), settle), (.86, dict(near=(-30, -44, -8)))], blows=[.52])
 
 
@@ -54,7 +54,7 @@ def bomb_throw():
     return Move([(.08, lit | dict(near=(-30, -44, -10))), (.22, lit | dict(near=(0, -66, -56), head=-8, face='glad')),
                  (.38, CROUCH | lit | dict(near=(-60, -70, -34), torso=-10, face='fierce')),
                  (.5, airborne(40, 0, -10) | lit | dict(near=(-50, -68, -80), torso=-14, face='fierce'), settle),
-                 (.58, airborne(44, 6, 6) | spent | dict(near=(40, 34, -88)), strike),
+                 (.58, airborne(44, -4, 0) | spent | dict(near=(40, 58, -88)), strike),
                  (.72, CROUCH | spent | dict(near=(90, 30, -24), face='hurt'), strike), (.9, dict(near=(-30, -44, -8)))],
                 [gleam(.14, 'near', (14, -56), GOLD[0]), dust(.4, -10), dust(.72, 20, 30),
                  Flash(spark(FLAME, 20), .3, .28, 'near', (14, -56), spin=300, follow=True, hold=.9)], [.58])
@@ -69,13 +69,13 @@ def figure():
     hackle = Part('plume', 'head', (-44, -88), feather(CRIMSON, (0, 0, 3), (-12, -24, 10), (-16, -46, 8), (-22, -60, 1)),
                   tip=(-20, -70))
     rig = Rig(person(body, head(), Outfit(CRIMSON, NAVY, IVORY, COAL, pad=pauldron(GOLD), brawn=1.5, boot_top=COAL),
-                     behind=[hackle], carried=[Part('satchel', 'torso', (42, 2), satchel, tip=(0, 60))],
+                     behind=[hackle], carried=[Part('satchel', 'torso', (40, 6), satchel, .84, tip=(0, 60))],
                      far=[grip('far')], held=[grip('near', {'loaded': put(bottle(), 0, -8), 'bomb': put(bomb(), 0, -17)})]),
-              dict(near=(-14, -68, -34), far=(0, 54, -30)), 56)
+              dict(near=(-14, -68, -34), far=(0, 58, -38)), 56)
     moves = on_foot(rig, dict(near=(-14, -72, -80), far=(0, 66, -76)), dict(near=(0, -36, -70), far=(0, 30, -10)),
                     .66, lean=-2, lift=17)
     moves |= dict(normal_attack=lob(), skill_attack=bomb_throw())
-    return Figure(rig, (146, 250), moves, Portrait(TEAL, dict(near=(8, -56, -26)), focus=(0, -54), span=172),
+    return Figure(rig, (146, 250), moves, Portrait(TEAL, dict(near=(8, -56, -26)), focus=(0, -48), span=168),
                   ('near', (0, 0)))
 
 

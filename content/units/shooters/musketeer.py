@@ -32,7 +32,7 @@ def ostrich_plume():
 
 
 def musket():
-    return (cel('M-34,-4L-6,-13H98V-3L14,1Q0,4 -8,8L-30,18Z', WOOD, 3, line('M-36,-4L-31,20', GOLD[0], 8))
+    return (cel('M-34,-4L-6,-13H98V-3L14,1Q0,4 -8,8L-30,18Z', OAK, 3, line('M-36,-4L-31,20', GOLD[0], 8))
             + cel('M10,-18H112L128,-23V-3L112,-9H10Z', STEEL, 2) + cel(box(56, -20, 7, 19, 2), GOLD, 1)
             + cel(box(90, -20, 7, 19, 2), GOLD, 1) + cel(taper((16, -10, 4), (10, -22, 3), (20, -28, 2)), GOLD, 1))
 
@@ -54,12 +54,12 @@ def figure():
                          'M-6,-12V16M6,-12V16', GOLD[0], 4)), boot_top=OAK),
                      behind=[cape(NAVY), ostrich_plume()], held=[grip('near', musket()), grip('far', parent='near')]),
               dict(near=(-20, -4, -12), far=(0, 50, 3)), 54)
-    moves = on_foot(rig, dict(near=(-66, 52, -34)), dict(near=(-84, -14, -4)), .62, swing=3, lean=1)
+    moves = on_foot(rig, dict(near=(-62, 62, -30)), dict(near=(-90, -36, -4)), .62, swing=3, lean=1)
     on_tiptoe = dict(hips=(0, 0, -3), torso=-3, foot_near=(14, -4, -3))
-    moves |= dict(normal_attack=volley((-2, 4, -44), .42, .9),
-                  skill_attack=volley((-6, 6, -48), .72, 1.5, [gleam(.4, 'near', MUZZLE, CRIMSON[2]), dust(.74, -30)],
+    moves |= dict(normal_attack=volley((-3, 6, -36), .42, .9),
+                  skill_attack=volley((-9, 8, -42), .72, 1.5, [gleam(.4, 'near', MUZZLE, CRIMSON[2]), dust(.74, -30)],
                                       .06, on_tiptoe))
-    return Figure(rig, (152, 232), moves, Portrait(AMBER, dict(near=(-50, 22, 6)), focus=(2, -48), span=166),
+    return Figure(rig, (152, 232), moves, Portrait(AMBER, dict(near=(-62, 36, 16)), focus=(2, -48), span=166),
                   ('near', MUZZLE))
 
 

@@ -44,7 +44,7 @@ def headdress():
 
 
 def javelin():
-    return (shaft(-70, 62, OAK, 7) + spearhead(-62, 46, 13, SOOT) + cel(box(-6, -66, 12, 10, 3), TEAL, 1)
+    return (shaft(-70, 62, OAK, 7) + spearhead(-62, 46, 13, TEAL) + cel(box(-6, -66, 12, 10, 3), GOLD, 1)
             + cel('M0,40L11,52V68L0,60L-11,68V52Z', CRIMSON, 2))
 
 
@@ -56,9 +56,9 @@ def shield():
 
 
 def throw(blow, lead_in, release, effects):
-    wound = dict(near=(80, -76, -58), far=(-10, 58, -46))
+    wound = dict(near=(102, -72, -52), far=(-10, 58, -46))
     tucked = dict(far=(20, 22, -16), ammo='spent')
-    return Move([*lead_in(wound), (blow, release | tucked | dict(near=(84, 46, -86)), strike),
+    return Move([*lead_in(wound), (blow, release | tucked | dict(near=(84, 62, -78)), strike),
                  (blow + .16, REACH | tucked | dict(near=(120, 44, -20)), settle),
                  (blow + .32, dict(near=(-20, -54, -30)))], effects, [blow])
 
@@ -69,8 +69,8 @@ def figure():
     body = torso(BRONZED, PELT, CRIMSON, '', rosettes([(-24, 4), (-11, 9), (28, 6)]), buckle=None) + flap + collar
     rig = Rig(person(body, head(), Outfit(BRONZED, JADE, BRONZED, OAK, BRONZED, boot_top=PELT), behind=[headdress()],
                      carried=[grip('far', shield())], held=[grip('near', {'loaded': javelin()})]),
-              dict(near=(-10, -64, -32), far=(0, 50, -26)), 52)
-    moves = on_foot(rig, dict(near=(-14, -64, -82), far=(10, 62, -56)), dict(near=(-4, -34, -70), far=(60, 10, -16)),
+              dict(near=(-14, -68, -30), far=(0, 50, -26)), 52)
+    moves = on_foot(rig, dict(near=(-14, -64, -82), far=(10, 62, -56)), dict(near=(0, -52, -60), far=(60, 10, -16)),
                     .66, lift=18, lean=8)
     moves |= dict(
         normal_attack=throw(.5, lambda wound: [(.3, COIL | wound), (.41, COIL | wound | dict(torso=-21, face='fierce'))],
