@@ -1,0 +1,38 @@
+"""The driver's own contract, on which every other scenario stands."""
+import unittest
+
+from driver import Game, Scenario
+
+
+class DriverTest(Scenario):
+    def trace(self, **options):
+        """What is on screen, frame by frame, from the title into the town, and the save that is left."""
+        folder = self.new_folder()
+        with Game(folder, **options) as game:
+            game.wait(2)
+            game.tap(*[node for node in game.find_all(kind="Button", touch=True)][-1].center, settle=0)
+            frames = []
+            for _ in range(40):
+                game.step(7)
+                frames.append(game.send("tree")["nodes"])
+        return frames, (folder / "settings.json").read_text()
+
+    def test_a_run_repeats_exactly_with_or_without_drawing(self):
+        blind = self.trace()
+        self.assertNotEqual(blind[0][0], blind[0][-1])
+        self.assertEqual(blind, self.trace(draw=True))
+        self.assertNotEqual(blind, self.trace(seed=2))
+
+    def test_a_bad_command_is_refused_and_the_game_goes_on(self):
+        with Game(self.folder) as game:
+            for line in ("", "fly", "step", "step -1", "step 1.5", "step 1 2", "tap 1", "tap nan 1", "tap 1e99 1",
+                         "key home", "type hello", "shot nowhere.png", "tree now"):
+                with self.subTest(line):
+                    answer = game.ask(line)
+                    self.assertFalse(answer["ok"])
+                    self.assertTrue(answer["error"])
+            self.assertTrue(game.find(kind="CoverScene"))
+
+
+if __name__ == "__main__":
+    unittest.main()
