@@ -57,7 +57,7 @@ def comet(phase, radius, length, colours=FIRE):
 
 def billow(puffs, paint, outline=1.4):
     """(x, y, radius) puffs as one shaded cloud. Each has smaller lobes, so that it is no ball when it drifts off."""
-    shapes = [(oval(x, y, r * .84) + each(oval(x + a, y + b * .8, r * .5) for a, b in ring(3, r * .66, i * .37)), r)
+    shapes = [(oval(x, y, r * .7) + each(oval(x + a, y + b * .8, r * .48) for a, b in ring(5, r * .66, i * .37)), r)
               for i, (x, y, r) in enumerate(puffs) if r > .8]
     edge = each(line(d, mix(paint[1], INK, .3), 2 * outline) for d, _ in shapes if outline)
     return edge + each(solid(d, paint, sh=(r * .18, r * .26), w=0, hi=r * .1) for d, r in shapes)
