@@ -17,7 +17,8 @@ def dragon():
     blank = (cel('M-4,-28L-32,-26L-22,-15L-38,-6L-24,1L-32,17L-14,16L-12,32L2,22L14,34L20,18Z', CRIMSON, 2) + horns
              + fill('M8,-2H44L38,14H8Z', THROAT[0]) + cel('M22,-2l4,10l4,-10ZM34,-2l4,12l4,-12Z', IVORY, 0)
              + cel('M-14,-4C-16,-30 14,-34 24,-20Q32,-14 36,-22Q50,-26 49,-8Q48,0 40,0H16Q10,6 18,12H40Q40,23 24,23H0'
-                   'Q-14,16 -14,-4Z', JADE, 3, fill(oval(41, -14, 2.4), INK) + line('M-6,6q4,5 8,0M-4,13q4,5 8,0', JADE[1], 1.6)))
+                   'Q-14,16 -14,-4Z', JADE, 3,
+                   fill(oval(41, -14, 2.4), INK) + line('M-6,6q4,5 8,0M-4,13q4,5 8,0', JADE[1], 1.6)))
     return {mood: blank + put(Eyes(FLAME, 5, 3).one(mood), 8, -11, scale=.74) for mood in MOODS}
 
 
@@ -50,7 +51,8 @@ def hurl(rig, blow, ammo, paint, effects=()):
 def figure():
     rock = 'M-22,14L-24,-4L-11,-20L10,-21L23,-3L20,14Z'
     shots = {'loaded': cel(rock, STONE, 5, line('M-11,-20L-4,-4L-12,8M-4,-4L20,0', STONE[1], 2)),
-             'burning': put(flame(), 0, -6, -20, 1.45) + cel(rock, SOOT, 4, line('M-11,-20L-4,-4L-12,8M-4,-4L20,0', FLAME[0]))}
+             'burning': put(flame(), 0, -6, -20, 1.45)
+             + cel(rock, SOOT, 4, line('M-11,-20L-4,-4L-12,8M-4,-4L20,0', FLAME[0]))}
     flag = cel('M0,-18Q-26,-20 -54,-2L-44,2L-46,9L-35,8L-35,16L-24,12L-22,20L-12,15L0,22Z', GOLD, 3,
                fill(oval(-17, -1, 7), CRIMSON[0]))
     rig = Rig([Part('plume', 'frame', (50, -142), flag, tip=(-50, 0)),

@@ -42,11 +42,13 @@ def faces():
 def portrait(loaded):
     return Portrait(TEAL, focus=(4, -34), span=144, art=contour(
         put(tail() + put(sting(), -10, -104), -32, 14, 4, .9) + put(stock() + put(loaded, -22, -12), 0, -40, -26, .62)
-        + put(claw(dim(GOLD)), 44, 16, -66, .8) + put(faces()['calm'], -2, 0, scale=1.15) + put(claw(GOLD), -46, 26, -14, .8)))
+        + put(claw(dim(GOLD)), 44, 16, -66, .8) + put(faces()['calm'], -2, 0, scale=1.15)
+        + put(claw(GOLD), -46, 26, -14, .8)))
 
 
 def stock():
-    arm = cel(taper((62, -6, 8), (60, -30, 7), (48, -50, 5), (28, -64, 3)), CRIMSON, 2, line('M40,-38L70,-30', GOLD[0], 6))
+    arm = cel(taper((62, -6, 8), (60, -30, 7), (48, -50, 5), (28, -64, 3)), CRIMSON, 2,
+              line('M40,-38L70,-30', GOLD[0], 6))
     return (put(arm, 0, -10) + put(arm, 0, -10, scale=(1, -.8)) + beam(-58, 0, 142, width=17)
             + cel(box(52, -30, 22, 42, 5), BRONZE, 3, studs([(63, -22), (63, 4)], 2.4, WOOD))
             + put(cel(star(8, 17, 12), IRON, 0) + cel(oval(0, 0, 5), GOLD, 0), -50, 0))
@@ -59,8 +61,10 @@ def bolt(head):
 def loose(rig, blow, pitch, ammo, force, effects):
     drawn = dict(weapon=pitch, nock=(0, -26, 0), tail=-14, claw=-16, ammo=ammo, face='fierce')
     shot = dict(nock=(0, 64, 0), ammo='spent', face='fierce')
-    return Move([(.08, dict(ammo=ammo)), (blow - .1, drawn), (blow - .03, drawn), (blow, shot | dict(weapon=pitch), settle),
-                 (blow + .1, rolled(rig, -14 * force) | shot | dict(weapon=pitch - 6, frame=-3 * force, tail=18, claw=14),
+    return Move([(.08, dict(ammo=ammo)), (blow - .1, drawn), (blow - .03, drawn),
+                 (blow, shot | dict(weapon=pitch), settle),
+                 (blow + .1,
+                  rolled(rig, -14 * force) | shot | dict(weapon=pitch - 6, frame=-3 * force, tail=18, claw=14),
                   settle), (blow + .26, rolled(rig, -8 * force) | shot | dict(nock=(0, 50, 0))), (.95, {})],
                 [*effects, dust(blow + .02, -90)], [blow])
 
@@ -75,7 +79,8 @@ def figure():
                Part('claw_far', 'prow', (34, 2), claw(dim(GOLD)), .78),
                Part('tail', 'frame', (-82, -8), tail(), tip=(-10, -260)),
                Part('sting', 'tail', (-10, -104), sting(), tip=(70, 0)), Part('frame', ROOT, (-8, -48), chassis),
-               Part('nock', 'weapon', (-22, -12)), *cord('string_top', ('weapon', (28, -73)), ('nock', (0, 0)), width=2),
+               Part('nock', 'weapon', (-22, -12)),
+               *cord('string_top', ('weapon', (28, -73)), ('nock', (0, 0)), width=2),
                *cord('string_low', ('weapon', (28, 41)), ('nock', (0, 0)), width=2),
                Part('weapon', 'frame', (-6, -68), stock()), Part('bolt', 'nock', art=bolts, switch='ammo'),
                Part('prow', 'frame', (74, -6), faces(), switch='face'), wheel('hind', -62, 27, planked, OAK),
@@ -86,7 +91,8 @@ def figure():
     fuse = Flash(flame(), .12, .56, 'nock', (98, -26), (.3, .7), follow=True, hold=.9)
     moves |= dict(normal_attack=loose(rig, .5, 0, 'loaded', 1, [thrust(.5, 'weapon', NOSE, size=.8)]),
                   skill_attack=loose(rig, .58, -11, 'charged', 1.7,
-                                     [fuse, gleam(.36, 'nock', (140, 0), FLAME[2]), *gunfire(.58, 'weapon', NOSE, 1.2)]))
+                                     [fuse, gleam(.36, 'nock', (140, 0), FLAME[2]),
+                                      *gunfire(.58, 'weapon', NOSE, 1.2)]))
     return Figure(rig, (230, 212), moves, portrait(bolts['loaded']), ('weapon', NOSE))
 
 

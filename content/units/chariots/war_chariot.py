@@ -19,9 +19,11 @@ BAY = ('#a8623c', '#7a4228', '#d08e60')
 def head():
     stripes = line(each(f'M-80,{y + 6}Q0,{y - 8} 80,{y}' for y in range(-98, 20, 17)), BLUE[0], 8)
     back = cel('M20,-90Q58,-80 64,-30L52,10H30Z', dim(GOLD), 3, stripes)
-    cloth = cel('M47,-60C50,-88 28,-102 0,-102C-40,-102 -58,-70 -68,-24L-44,-6L-42,22H-20Q-24,-24 -18,-56Z', GOLD, 5, stripes)
+    cloth = cel('M47,-60C50,-88 28,-102 0,-102C-40,-102 -58,-70 -68,-24L-44,-6L-42,22H-20Q-24,-24 -18,-56Z', GOLD, 5,
+                stripes)
     cobra = cel('M18,-62Q8,-76 12,-90Q22,-100 30,-90Q34,-76 25,-62Z', TEAL, 2) + cel(oval(23, -92, 7, 5), GOLD, 1)
-    circlet = cel('M-22,-66Q12,-74 48,-67V-57Q12,-64 -21,-55Z', GOLD, 2, studs([(-10, -62), (4, -64), (38, -63)], 2.4, CRIMSON))
+    circlet = cel('M-22,-66Q12,-74 48,-67V-57Q12,-64 -21,-55Z', GOLD, 2,
+                  studs([(-10, -62), (4, -64), (38, -63)], 2.4, CRIMSON))
     kohl = fill(oval(1, -38, 13, 9) + oval(34, -38, 10, 9), TEAL[0], .85) + line('M-8,-33L-18,-37', width=3.4)
     return heads(Eyes(TEAL, 2, 1.8, lash=True, droop=2), 'lips', cloth + circlet + cobra, TAN, 'slim', kohl, back=back)
 
@@ -35,7 +37,8 @@ def car():
 
 
 def figure():
-    plumes = (feather(CRIMSON, (4, -30, 2), (-4, -52, 8), (-18, -66, 1)) + feather(IVORY, (10, -30, 2), (12, -56, 8), (2, -74, 1))
+    plumes = (feather(CRIMSON, (4, -30, 2), (-4, -52, 8), (-18, -66, 1))
+              + feather(IVORY, (10, -30, 2), (12, -56, 8), (2, -74, 1))
               + cel('M0,-32Q20,-38 32,-20L26,-16Q14,-26 0,-23Z', GOLD, 1))
     horse = Horse(BAY, COAL, GOLD, '#e0b494', GOLD, brow=plumes, neck=breast_strap(GOLD, TEAL),
                   back=blanket(IVORY, TEAL, line('M-30,-40V20M-12,-40V20M6,-40V20', CRIMSON[0], 5)))

@@ -48,16 +48,16 @@ def axe_throw():
     empty = dict(near=(80, 50, -44), far=(50, 40, -20))
     return Move([(.2, COIL | dict(near=(-60, -60, -84), face='fierce', thrown=(0, 70, -100))),
                  (.3, LUNGE | empty | whirling(110, 60), strike), (.56, REACH | empty | whirling(390, 620), settle),
-                 (.82, CROUCH | dict(near=(10, 20, -50), thrown=(1080, 40, -110), face='fierce'), strike),
-                 (1, dict(thrown=(1080, 40, -110)))],
+                 (.82, CROUCH | dict(near=(-10, -56, -70), thrown=(1080, -30, -150), face='fierce'), strike),
+                 (1, dict(thrown=(1080, -30, -150)))],
                 [Flash(flame(), .02, .34, at=(0, -84), grow=(2.6, 4), hold=.7, behind=True),
                  impact(.36, None, (220, -100), FLAME), impact(.46, None, (380, -100), FLAME, 1.2)], [.42])
 
 
 def figure():
-    stripes = fill(''.join(taper((x, 22, 4), (x + 2, 8, 3), (x - 1, -3, 0)) for x in range(-28, 36, 14)), INK)
+    stripes = fill(each(taper((x, 22, 4), (x + 2, 8, 3), (x - 1, -3, 0)) for x in range(-28, 36, 14)), INK)
     chest = line('M-16,-36Q-4,-28 7,-36Q16,-29 26,-36M7,-36V-20', SKIN[1]) + rod('M-26,-56L22,-14', WOOD[0], 7)
-    blur = ''.join(put(fill('M0,-74A74,74 0 0 0 -72,16A96,96 0 0 1 6,-48Z', FLAME[2], .8), turn=a) for a in (20, 200))
+    blur = each(put(fill('M0,-74A74,74 0 0 0 -72,16A96,96 0 0 1 6,-48Z', FLAME[2], .8), turn=a) for a in (20, 200))
     rig = Rig([*person(put(torso(SKIN, GOLD, SOOT, chest, stripes), scale=(1.2, 1)), head(),
                        Outfit(SKIN, SOOT, CRIMSON, WOOD, brawn=4), behind=[mane()], far=[grip('far', axe())],
                        held=[grip('near', {'loaded': put(axe(), flip=True), 'swung': axe()})]),

@@ -23,7 +23,7 @@ def head():
                  line('M-30,-8V-24', WHITE, 4.4) + line('M14,-24q8,2 6,10M8,-18l4,4', COPPER[1])
                  + fill('M-46,-40H46V-30Q0,-24 -46,-30Z', INK, .3))
            + cel(box(-51, 2, 104, 10, 5), COPPER, 2))
-    freckles = fill(''.join(oval(x, y, 1.3) for x, y in ((-12, -17), (-6, -14), (-4, -18), (38, -17), (42, -19))),
+    freckles = fill(each(oval(x, y, 1.3) for x, y in ((-12, -17), (-6, -14), (-4, -18), (38, -17), (42, -19))),
                     '#a5623a')
     return heads(Eyes(OAK, -2, 2.2), 'buck', hair + put(pot, -1, -72, -9), jaw='plump', marks=freckles)
 
@@ -31,7 +31,8 @@ def head():
 def pitchfork():
     tines = cel('M-4,-92Q-24,-96 -23,-114L-19,-146L-15,-114Q-14,-106 -4,-105L0,-152L4,-105Q14,-106 15,-114L19,-146'
                 'L23,-114Q24,-96 4,-92Z', STEEL, 2)
-    return shaft(-96, 52, OAK, 8) + tines + cel(box(-6, -94, 12, 14, 3), STRAW, 1, line('M-6,-89h12M-6,-85h12', width=1))
+    return (shaft(-96, 52, OAK, 8) + tines
+            + cel(box(-6, -94, 12, 14, 3), STRAW, 1, line('M-6,-89h12M-6,-85h12', width=1)))
 
 
 def poke():
@@ -41,7 +42,7 @@ def poke():
 
 def awl_thrust():
     """He throws himself behind the fork, eyes shut, and bores in."""
-    coils = ''.join(line(f'M{x},{-r}A{r * .36},{r} 0 0 1 {x},{r}', colour, width)
+    coils = each(line(f'M{x},{-r}A{r * .36},{r} 0 0 1 {x},{r}', colour, width)
                     for colour, width in ((GOLD[0], 8), (WHITE, 3.4)) for x, r in ((0, 12), (-24, 24), (-52, 36)))
     dive = airborne(16, 6, 18) | dict(near=(62, 14, -38), torso=10, head=-18, face='hurt')
     return Move([(.24, COIL | shifted(-18) | dict(near=(100, -48, -24))),

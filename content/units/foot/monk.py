@@ -7,7 +7,7 @@ from units.lib.figure import Figure, Portrait
 from units.lib.gait import COIL, CROUCH, LUNGE, on_foot
 from units.lib.motion import Move, settle, strike
 from units.lib.publish import publish
-from units.lib.rig import Part, Rig
+from units.lib.rig import Rig
 from units.lib.weapons import shaft
 
 SAFFRON = ('#f5a02c', '#cf7018', '#ffcb66')
@@ -17,24 +17,25 @@ JEWEL = (0, -112)
 
 def head():
     shine = line('M-28,-72Q-22,-86 -8,-89', WHITE, 5) + fill(
-        ''.join(oval(x, y, 2.1) for x in (8, 18, 28) for y in (-84, -76)), '#b9744a')
+        each(oval(x, y, 2.1) for x in (8, 18, 28) for y in (-84, -76)), '#b9744a')
     brows = (cel(taper((12, -49, 2.5), (0, -53, 5), (-16, -48, 5), (-25, -28, .6)), IVORY, 1)
              + cel(taper((27, -49, 2.5), (38, -53, 4.6), (50, -47, 4.4), (56, -28, .6)), IVORY, 1))
     beard = cel('M2,-8Q18,0 36,-9Q38,16 14,38Q16,26 8,18Q0,8 2,-8Z', IVORY, 3, line('M20,6Q22,16 17,26', IVORY[1], 2))
-    gear = shine + fill(oval(20, -59, 3.4), CRIMSON[0]) + brows + moustache(IVORY, (0, 0, 2), (12, 1, 3.4), (20, 14, .6))
+    gear = (shine + fill(oval(20, -59, 3.4), CRIMSON[0]) + brows
+            + moustache(IVORY, (0, 0, 2), (12, 1, 3.4), (20, 14, .6)))
     return heads(Eyes(WOOD, -1, 0, droop=5), 'smirk', gear, jaw='bald', beard=beard, big_nose=True)
 
 
 def staff():
     loop = 'M0,-88C-34,-92 -30,-128 -8,-128Q-2,-130 0,-140Q2,-130 8,-128C30,-128 34,-92 0,-88Z'
-    rings = ''.join(rod(oval(x, y, 7), GOLD[0], 2.6) for x, y in ((-25, -96), (-15, -84), (25, -96), (15, -84)))
+    rings = each(rod(oval(x, y, 7), GOLD[0], 2.6) for x, y in ((-25, -96), (-15, -84), (25, -96), (15, -84)))
     return (shaft(-92, 76, CRIMSON, 8) + rings + rod(loop, GOLD[0], 5) + cel(oval(*JEWEL, 10), JADE, 3)
             + cel(box(-7, -90, 14, 12, 4), GOLD, 2) + cel(box(-6, 66, 12, 11, 3), GOLD, 2))
 
 
 def lotus():
     petal = cel('M0,10Q-22,-8 0,-34Q22,-8 0,10Z', PETAL, 3)
-    return contour(''.join(put(petal, turn * .5, 0, turn) for turn in (-80, 80, -52, 52, -26, 26, 0)), 5)
+    return contour(each(put(petal, turn * .5, 0, turn) for turn in (-80, 80, -52, 52, -26, 26, 0)), 5)
 
 
 def halo():
@@ -67,7 +68,7 @@ def blessing():
 def figure():
     patches = line('M-40,-36H40M-40,-8H40M-40,16H40M-16,-60V-36M2,-36V-8M-18,-8V16M18,-8V16M0,16V40', GOLD[0], 2.2)
     stole = cel('M-29,-56L-12,-63Q8,-30 30,-20Q37,4 38,22Q0,30 -38,18Q-34,-20 -29,-56Z', CRIMSON, 5, patches)
-    beads = ''.join(cel(oval(x, y, 5.6), LEATHER, 2) for x, y in spline([(-20, -56), (-8, -34), (14, -30), (26, -52)], 3))
+    beads = each(cel(oval(x, y, 5.6), LEATHER, 2) for x, y in spline([(-20, -56), (-8, -34), (14, -30), (26, -52)], 3))
     rig = Rig(person(torso(SAFFRON, SAFFRON, SAFFRON, cut='robe', buckle=None) + stole + beads, head(),
                      Outfit(SAFFRON, SAFFRON, IVORY, SOOT, brawn=2.5, boot_top=IVORY),
                      far=[grip('far', staff())], held=[grip('near')]),

@@ -14,7 +14,7 @@ POINT = (0, -206)
 
 
 def crest():
-    bristles = line(''.join(f'M{x * .4},{10 + y * .4}L{x},{10 + y}' for x, y in ring(26, 90)), CRIMSON[1], 2)
+    bristles = line(each(f'M{x * .4},{10 + y * .4}L{x},{10 + y}' for x, y in ring(26, 90)), CRIMSON[1], 2)
     brush = 'M30,4L50,-24C22,-52 -44,-50 -66,-4Q-78,24 -70,62Q-60,48 -56,30L-42,20Q-24,-10 30,4Z'
     return Part('crest', 'head', (2, -102), cel(brush, CRIMSON, 4, bristles + line('M34,-2Q-26,-22 -48,20', WHITE, 7)),
                 tip=(-120, -60))
@@ -49,7 +49,7 @@ def triple_thrust():
 
 
 def figure():
-    strips = line(''.join(f'M{x},-8L{x * 1.2},22' for x in range(-22, 30, 11)), width=1.8) + line(HEM, CRIMSON[0], 7)
+    strips = line(each(f'M{x},-8L{x * 1.2},22' for x in range(-22, 30, 11)), width=1.8) + line(HEM, CRIMSON[0], 7)
     muscles = line('M-16,-38Q-4,-30 7,-38Q16,-31 26,-38M7,-38V-20M-2,-26H16', BRONZE[1])
     pike = shaft(-156, 70, OAK, 8) + spearhead(-150) + cel(box(-6, -154, 12, 14, 3), BRONZE, 2) + put(
         spearhead(-66, 22, 6, BRONZE), turn=180)
@@ -62,7 +62,8 @@ def figure():
               dict(near=(64, -14, -8), far=(0, 0, -50)), 54)
     moves = on_foot(rig, dict(near=(14, 50, -24)), dict(near=(0, -48, -10)), swing=3)
     moves |= dict(normal_attack=jab(), skill_attack=triple_thrust())
-    return Figure(rig, (162, 250), moves, Portrait(TEAL, dict(near=(4, 62, 104), far=(0, 0, -110)), focus=(2, -50), span=166))
+    return Figure(rig, (162, 250), moves,
+                  Portrait(TEAL, dict(near=(4, 62, 104), far=(0, 0, -110)), focus=(2, -50), span=166))
 
 
 def build(assets):

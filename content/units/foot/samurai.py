@@ -17,8 +17,8 @@ POINT = (-16, -146)
 def lames(top, rows, step=9):
     """Rows of laced plates."""
     ys = [top + row * step for row in range(rows)]
-    return (line(''.join(f'M-80,{y}H80' for y in ys), INK, 1.8)
-            + line(''.join(f'M{x},{y + 3}v3' for y in ys for x in range(-66, 67, 11)), GOLD[0], 2))
+    return (line(each(f'M-80,{y}H80' for y in ys), INK, 1.8)
+            + line(each(f'M{x},{y + 3}v3' for y in ys for x in range(-66, 67, 11)), GOLD[0], 2))
 
 
 def kabuto():
@@ -27,14 +27,15 @@ def kabuto():
                   line('M0,-102Q-26,-90 -28,-60M2,-102Q-8,-86 -8,-60', SOOT[2], 2))
             + cel('M-44,-64Q4,-76 50,-66L60,-54Q10,-62 -42,-52Z', SOOT, 2, line('M60,-54Q10,-62 -42,-52', GOLD[0], 6))
             + cel('M-20,-54L-26,-74Q-42,-80 -50,-70L-42,-44Q-30,-44 -20,-54Z', CRIMSON, 2, studs([(-35, -61)], 4))
-            + cel('M-22,-134C-16,-104 4,-92 20,-92C36,-92 52,-104 56,-132C70,-96 48,-72 20,-72C-8,-72 -34,-96 -22,-134Z',
-                  GOLD, 3) + cel(oval(20, -76, 9), CRIMSON, 2))
+            + cel('M-22,-134C-16,-104 4,-92 20,-92C36,-92 52,-104 56,-132C70,-96 48,-72 20,-72'
+                  'C-8,-72 -34,-96 -22,-134Z', GOLD, 3) + cel(oval(20, -76, 9), CRIMSON, 2))
 
 
 def banner():
-    mon = ''.join(fill(oval(x - 21, y - 106, 5.4), CRIMSON[0]) for x, y in ring(5, 8.5))
+    mon = each(fill(oval(x - 21, y - 106, 5.4), CRIMSON[0]) for x, y in ring(5, 8.5))
     cloth = cel('M-2,-134H-40Q-44,-90 -40,-52H-2Z', IVORY, 4, mon + fill('M-50,-80H0v8H-50ZM-50,-66H0v8H-50Z', SOOT[0]))
-    return Part('banner', 'torso', (-34, -30), put(cloth + shaft(-142, 0, SOOT, 5) + cel(box(-44, -138, 46, 5, 2), SOOT, 0),
+    return Part('banner', 'torso', (-34, -30),
+                put(cloth + shaft(-142, 0, SOOT, 5) + cel(box(-44, -138, 46, 5, 2), SOOT, 0),
                                                   turn=-15), tip=(-60, -220))
 
 

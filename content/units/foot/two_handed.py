@@ -7,7 +7,7 @@ from units.lib.figure import Figure, Portrait
 from units.lib.gait import COIL, CROUCH, LUNGE, REACH, airborne, on_foot, shifted
 from units.lib.motion import Move, settle, strike
 from units.lib.publish import publish
-from units.lib.rig import Part, Rig
+from units.lib.rig import Rig
 from units.lib.weapons import shaft
 
 HAIR = ('#6b3d22', '#472613', '#9a6238')
@@ -16,7 +16,7 @@ POINT = (0, -186)
 
 
 def tartan():
-    grid = ''.join(f'M{n},-80V80M-80,{n}H80' for n in range(-72, 73, 24))
+    grid = each(f'M{n},-80V80M-80,{n}H80' for n in range(-72, 73, 24))
     return line(grid, NAVY[1], 9, .45) + put(line(grid, GOLD[0], 1.6, .9), 12, 12)
 
 

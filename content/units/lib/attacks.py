@@ -12,7 +12,8 @@ def slash(tip, body=(COIL, LUNGE, REACH), blow=.46, effects=(), **trail):
     return Move([(blow - .16, coil | dict(near=(-34, -62, -78))),
                  (blow - .1, coil | dict(near=(-44, -62, -84), face='fierce')),
                  (blow, lunge | dict(near=(70, 54, -44)), strike),
-                 (blow + .16, reach | dict(near=(90, 50, -24)), settle)],
+                 (blow + .16, reach | dict(near=(90, 50, -24)), settle),
+                 (blow + .38, dict(near=(64, -46, -16)))],
                 [Trail('near', tip, blow - .06, blow, **trail), *effects], [blow])
 
 

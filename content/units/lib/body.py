@@ -27,7 +27,7 @@ def dim(paint):
 
 
 def scales(x, y, columns, rows, colour, size=10):
-    return line(''.join(f'M{x + size * (c + r % 2 / 2)},{y + r * size * .72}q{size / 2},{size * .9} {size},0'
+    return line(each(f'M{x + size * (c + r % 2 / 2)},{y + r * size * .72}q{size / 2},{size * .9} {size},0'
                         for r in range(rows) for c in range(columns)), colour, 1.6)
 
 

@@ -90,5 +90,5 @@ def heads(eyes, mouth, gear, skin=SKIN, jaw='round', marks='', beard='', back=''
 
 def moustache(paint, *knots):
     """Two wings from under the nose; the (dx, dy, half width) knots describe the near one."""
-    return ''.join(cel(taper(*((20 + dx * side, dy - 17, width) for dx, dy, width in knots)), paint, 1)
+    return each(cel(taper(*((20 + dx * side, dy - 17, width) for dx, dy, width in knots)), paint, 1)
                    for side in (.8, -1))

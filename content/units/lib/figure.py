@@ -12,7 +12,6 @@ class Portrait:
     bone: str = 'head'
     focus: tuple = (4, -44)
     span: float = 158
-    without: tuple = ()
     art: str = None  # an arrangement of its own, for a machine too long to frame; `focus` is then a point of it
 
 

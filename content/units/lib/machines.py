@@ -86,7 +86,9 @@ def engine(rig, speed, broken, cheering, crew=None, pace=.7):
         idle=Move(layer=layered(creaking, blinking, breathing), seconds=2.4),
         walk=Move(layer=layered(rolling(rig, cycles), *([crew(cycles)] if crew else [])), seconds=seconds, wind=5),
         celebrate=Move([(0, glad), (.18, glad | dict(frame=(0, 0, 6))), (.44, hop, settle),
-                        (.68, glad | cheering, strike), (.78, glad | dict(frame=(2, 0, 6)), settle), (1, glad)], seconds=1),
-        be_attacked=Move([(0, hurt), (.2, rolled(rig, -14) | hurt | dict(frame=(-5, 0, -4), torso=-14, prow=-12), settle),
+                        (.68, glad | cheering, strike), (.78, glad | dict(frame=(2, 0, 6)), settle), (1, glad)],
+                       seconds=1),
+        be_attacked=Move([(0, hurt),
+                          (.2, rolled(rig, -14) | hurt | dict(frame=(-5, 0, -4), torso=-14, prow=-12), settle),
                           (.6, rolled(rig, -5) | hurt | dict(frame=(2, 0, 2))), (.8, {})], seconds=.45),
         die=wreck(rig, broken))

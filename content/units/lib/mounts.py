@@ -75,7 +75,8 @@ class Horse:
         return {mood: blank + put(Eyes(WOOD, 2, 1.6).one(mood), 11, -1, scale=.85) for mood in MOODS}
 
     def leg(self, name, x, girth):
-        hoof = cel('M-10,20H10Q15,25 16,33H-11Z', SOOT, 2) + (cel(box(-10.5, 13, 21, 9, 4), self.sock, 1) if self.sock else '')
+        hoof = (cel('M-10,20H10Q15,25 16,33H-11Z', SOOT, 2)
+                + (cel(box(-10.5, 13, 21, 9, 4), self.sock, 1) if self.sock else ''))
         return leg(name, (x, 18), self.coat, limb(31, girth, 10), (limb(18, 9.6, 8.4), hoof), 31)
 
     def parts(self, x=-20, scale=1):
@@ -86,7 +87,8 @@ class Horse:
         return [Part('mount', ROOT, (x, 0), scale=scale), *self.leg('hind_far', -26, 17), *self.leg('fore_far', 58, 13),
                 Part('tail', 'beast', (-66, -18), tail, tip=(-50, 40)),
                 *one_hide(Part('beast', 'mount', (0, -83), cel(BARREL, self.coat, 8, self.markings)),
-                          *self.leg('hind', -48, 21), *self.leg('fore', 38, 17), Part('neck', 'beast', (54, -12), neck)),
+                          *self.leg('hind', -48, 21), *self.leg('fore', 38, 17),
+                          Part('neck', 'beast', (54, -12), neck)),
                 Part('harness', 'beast', art=self.back), Part('skull', 'neck', (26, -56), self.skulls(), switch='face')]
 
 

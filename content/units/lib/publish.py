@@ -32,7 +32,7 @@ def head_picture(figure):
     art, (x, y), zoom = portrait.art, portrait.focus, width / portrait.span
     if not art:
         stance = Stance(figure.rig, figure.rig.rest | portrait.pose)
-        art, (x, y) = stance.draw(without=(SHADOW, *portrait.without)), stance.point(portrait.bone, portrait.focus)
+        art, (x, y) = stance.draw(without=(SHADOW,)), stance.point(portrait.bone, portrait.focus)
         zoom /= stance.size(portrait.bone)
     base, shade, light = portrait.backdrop
     frame = box(-width / 2, -height / 2, width, height, HEAD_CORNER)

@@ -21,7 +21,7 @@ def arrow(length=100, fletching=CRIMSON, point=STEEL):
 
 
 def quiver(paint, fletching, at=(-30, -22), turn=-62):
-    arrows = ''.join(put(arrow(36, fletching), x * 1.4, -46 + abs(x), 90 + x * 1.6) for x in (-8, 8, 0))
+    arrows = each(put(arrow(36, fletching), x * 1.4, -46 + abs(x), 90 + x * 1.6) for x in (-8, 8, 0))
     case = cel(box(-13, -16, 26, 58, 8), paint, 4, line('M-14,-10H14M-14,30H14', GOLD[0], 6))
     return Part('quiver', 'torso', at, put(arrows + case, turn=turn))
 

@@ -17,9 +17,11 @@ LEAN, LEAN_FURTHER = SPRING | dict(neck=34, hips=(0, 16, 0)), STOOP | dict(neck=
 
 
 def head():
-    folds = line('M-50,-66Q-10,-70 20,-86M-52,-84Q-20,-84 16,-96M-34,-106Q0,-104 18,-100M52,-70Q36,-74 22,-88', IVORY[1], 2.6)
+    folds = line('M-50,-66Q-10,-70 20,-86M-52,-84Q-20,-84 16,-96M-34,-106Q0,-104 18,-100M52,-70Q36,-74 22,-88',
+                 IVORY[1], 2.6)
     turban = (cel('M-14,-108Q2,-134 20,-108Z', VIOLET, 3)
-              + cel('M-44,-46C-70,-68 -56,-114 2,-114C56,-114 68,-76 48,-56Q34,-58 22,-68Q-4,-52 -44,-46Z', IVORY, 7, folds)
+              + cel('M-44,-46C-70,-68 -56,-114 2,-114C56,-114 68,-76 48,-56Q34,-58 22,-68Q-4,-52 -44,-46Z', IVORY, 7,
+                    folds)
               + feather(TEAL, (22, -88, 2), (28, -110, 8), (24, -128, 6), (12, -138, .6))
               + cel(oval(22, -82, 10, 12), GOLD, 2, studs([(22, -82)], 5, CRIMSON)))
     beard = cel('M-28,-40Q-22,-14 -2,-16Q20,-24 38,-18L47,-24Q50,4 24,28Q-30,10 -28,-40Z', COAL, 4)
@@ -35,20 +37,24 @@ def camel():
     hem = 'M-54,-30L-56,14H30L28,-30'
     tassels = each(cel(taper((x, 12, 2), (x, 22, 5), (x, 30, 3)), paint, 1)
                    for x, paint in zip(range(-50, 30, 15), (GOLD, TEAL) * 3))
-    rug = tassels + cel(hem + 'Q16,-62 -14,-62Q-44,-62 -54,-30Z', CRIMSON, 5, line(hem, NAVY[0], 16) + line(
-        'M-52,8l7,-5l7,5l7,-5l7,5l7,-5l7,5l7,-5l7,5l7,-5l7,5l7,-5', GOLD[0], 2) + cel('M-36,-28l9,11l-9,11l-9,-11Z', GOLD, 0))
-    neck = (flesh(taper((-10, -2, 22), (26, 4, 19), (50, -22, 15), (54, -74, 14)), FLEECE, line('M30,-34L72,-28', TEAL[0], 8))
-            + cel('M26,16L36,34L44,20L56,24L57,10L69,8L62,-8Q52,14 26,16Z', LEATHER, 2) + cel(oval(66, -22, 6), GOLD, 2))
+    weave = (line(hem, NAVY[0], 16) + line('M-52,8' + 'l7,-5l7,5' * 6, GOLD[0], 2)
+             + cel('M-36,-28l9,11l-9,11l-9,-11Z', GOLD, 0))
+    rug = tassels + cel(hem + 'Q16,-62 -14,-62Q-44,-62 -54,-30Z', CRIMSON, 5, weave)
+    neck = (flesh(taper((-10, -2, 22), (26, 4, 19), (50, -22, 15), (54, -74, 14)), FLEECE,
+                  line('M30,-34L72,-28', TEAL[0], 8))
+            + cel('M26,16L36,34L44,20L56,24L57,10L69,8L62,-8Q52,14 26,16Z', LEATHER, 2)
+            + cel(oval(66, -22, 6), GOLD, 2))
     body = ('M-72,-2C-72,-28 -54,-34 -44,-40Q-14,-74 20,-40C48,-34 68,-24 66,2C62,26 44,30 20,30H-30'
             'C-58,30 -72,18 -72,-2Z')
     ear = cel('M-6,4Q-18,-6 -14,-16Q0,-14 6,0Z', FLEECE, 2)
     features = (fill(oval(46, 6, 22, 26), FLEECE[2]) + line('M28,-20Q20,0 24,22M24,6Q0,16 -20,0', VIOLET[0], 5)
                 + line('M44,-9l8,3M34,10Q46,15 60,7'))
-    skull = (cel(box(44, 8, 11, 11, 2), IVORY, 0) + cel('M-20,-4C-20,-28 10,-30 22,-18Q44,-22 56,-12Q66,0 58,10L44,13L52,18'
-                                                      'Q44,28 24,22C0,24 -20,16 -20,-4Z', FLEECE, 4, features)
+    profile = 'M-20,-4C-20,-28 10,-30 22,-18Q44,-22 56,-12Q66,0 58,10L44,13L52,18Q44,28 24,22C0,24 -20,16 -20,-4Z'
+    skull = (cel(box(44, 8, 11, 11, 2), IVORY, 0) + cel(profile, FLEECE, 4, features)
              + cel('M-10,-22L-10,-34L-2,-28L4,-37L8,-27L16,-30L14,-20Z', LEATHER, 1) + put(ear, -14, -12))
     skulls = {mood: skull + put(Eyes(WOOD, -1, 0, lash=True, droop=8).one(mood), 7, -7, scale=.82) for mood in MOODS}
-    tail = cel(taper((4, 0, 4), (-10, 12, 3.4), (-13, 32, 3)), FLEECE, 1) + cel('M-13,26Q-2,38 -15,52Q-26,38 -13,26Z', LEATHER, 2)
+    tail = (cel(taper((4, 0, 4), (-10, 12, 3.4), (-13, 32, 3)), FLEECE, 1)
+            + cel('M-13,26Q-2,38 -15,52Q-26,38 -13,26Z', LEATHER, 2))
     return [Part('mount', ROOT, (-30, 0)), *long_leg('hind_far', -26, 15), *long_leg('fore_far', 52, 12),
             Part('tail', 'beast', (-68, -10), tail, tip=(-14, 44)),
             *one_hide(Part('beast', 'mount', (0, -105), cel(body, FLEECE, 8)), Part('neck', 'beast', (52, 0), neck),
@@ -61,11 +67,13 @@ def returning_blade():
     def twirling(turn):
         return dict(near=(turn, -64, -86), torso=-8, face='fierce')
     gone = dict(ammo='spent')
-    whirl = line(oval(0, 0, 104), TEAL[2], 14, .5) + line('M0,-104A104,104 0 0 1 104,0M0,104A104,104 0 0 1 -104,0', WHITE, 6)
+    whirl = (line(oval(0, 0, 104), TEAL[2], 14, .5)
+             + line('M0,-104A104,104 0 0 1 104,0M0,104A104,104 0 0 1 -104,0', WHITE, 6))
     return Move([(.06, twirling(-30)), (.24, GATHER | twirling(660), steady),
                  (.28, LEAN | gone | dict(near=(796, 64, -12)), strike),
                  (.38, LEAN_FURTHER | gone | dict(near=(810, 52, -14)), settle),
-                 (.52, gone | dict(near=(720, -10, -24), head=-5)), (.7, gone | dict(near=(720, -10, -24), face='glad')),
+                 (.52, gone | dict(near=(720, -10, -24), head=-5)),
+                 (.7, gone | dict(near=(720, -10, -24), face='glad')),
                  (.86, LEAN | gone | dict(near=(790, 62, -26), face='calm')),
                  (.88, LEAN | dict(near=(780, 56, -30))), (.94, GATHER | dict(near=(670, -58, -44)), settle),
                  (1, dict(near=(690, -58, -24)))],

@@ -29,7 +29,8 @@ def pheasant_plumes():
     def quill(*knots):
         spine = spline([knot[:2] for knot in knots], 3)
         return cel(taper(*knots), AMBER, 0, fill(each(oval(x, y, 2.6, 7) for x, y in spine[2:]), LEATHER[1]))
-    return Part('plume', 'head', (4, -92), quill((6, 0, 2.5), (-4, -32, 4.6), (-40, -50, 5.4), (-82, -42, 4), (-108, -20, .6))
+    return Part('plume', 'head', (4, -92),
+                quill((6, 0, 2.5), (-4, -32, 4.6), (-40, -50, 5.4), (-82, -42, 4), (-108, -20, .6))
                 + quill((-6, 0, 2.5), (-26, -22, 4.6), (-60, -26, 5.4), (-90, -6, 4), (-102, 22, .6)), tip=(-90, -20))
 
 
@@ -47,7 +48,8 @@ def figure():
     horse = Horse(CHESTNUT, STRAW, TEAL, '#f0d2b4', IVORY, blaze=True, neck=breast_strap(TEAL, CRIMSON),
                   back=blanket(TEAL, GOLD) + saddle(LEATHER))
     body = torso(CRIMSON, CRIMSON, GOLD, cel(oval(8, -36, 12), STEEL, 3), scales(-40, -4, 8, 3, GOLD[0]), buckle=TEAL)
-    ponytail = Part('braid', 'head', (-30, -82), cel(taper((0, 0, 8), (-22, 6, 13), (-32, 34, 11), (-50, 62, .6)), SOOT, 4),
+    ponytail = Part('braid', 'head', (-30, -82),
+                    cel(taper((0, 0, 8), (-22, 6, 13), (-32, 34, 11), (-50, 62, .6)), SOOT, 4),
                     tip=(-44, 56))
     rig = Rig([*horse.parts(scale=.94),
                *person(body + scarf(IVORY), head(), Outfit(CRIMSON, GOLD, IVORY, SOOT, PALE, pauldron(STEEL)),

@@ -17,9 +17,11 @@ def head():
     tufts = blobs(*((x, -66 - 7 * (1 - (x / 50) ** 2) - x * .05, 12) for x in range(-42, 48, 14)),
                   (-44, -48, 13), (-42, -32, 13), (-42, -16, 12))
     hat = (cel(taper((2, -108, 3), (0, -122, 5), (-2, -134, .6)), GOLD, 1)
-           + cel('M-40,-70Q-30,-100 2,-114Q34,-100 44,-72Z', FLAME, 6, line('M2,-114L-14,-70M2,-114L22,-70', GOLD[0], 3))
+           + cel('M-40,-70Q-30,-100 2,-114Q34,-100 44,-72Z', FLAME, 6,
+                 line('M2,-114L-14,-70M2,-114L22,-70', GOLD[0], 3))
            + solid(tufts, IVORY, line('M-34,-66l3,5M-12,-74l2,6M14,-76l1,6M36,-72l-1,6M-44,-40l4,4', IVORY[1], 2), w=3))
-    whiskers = moustache(SOOT, (1, 0, 1.4), (13, 1, 2.8), (19, 10, 2.4), (18, 22, .5)) + cel('M15,-2h10l-5,12Z', SOOT, 0)
+    whiskers = (moustache(SOOT, (1, 0, 1.4), (13, 1, 2.8), (19, 10, 2.4), (18, 22, .5))
+                + cel('M15,-2h10l-5,12Z', SOOT, 0))
     return heads(Eyes(WOOD, 3, 3.4, droop=5), 'smirk', whiskers + hat, TAN, 'plump')
 
 
@@ -30,7 +32,8 @@ def figure():
                  back=bedroll + blanket(CRIMSON, NAVY, pattern) + saddle(LEATHER))
     stave = cel(taper((0, 0, 5), (5, -16, 6), (0, -34, 5.5), (-18, -48, 4), (-18, -58, 3.2), (-4, -68, 1.5)), AMBER, 2,
                 line('M-30,-58H4M-10,-18H16', CRIMSON[0], 7))
-    body = torso(BLUE, BLUE, FLAME, line('M-8,-62L-8,-46L22,-40V-16', GOLD[0], 5), line(HEM, IVORY[0], 10), buckle=STEEL)
+    body = torso(BLUE, BLUE, FLAME, line('M-8,-62L-8,-46L22,-40V-16', GOLD[0], 5), line(HEM, IVORY[0], 10),
+                 buckle=STEEL)
     fire_arrow = arrow(92, FLAME, FLAME) + put(flame(), 94, -8, -24, .62)
     rig = Rig([*pony.parts(scale=.86),
                *person(body, head(), Outfit(BLUE, IVORY, LEATHER, CRIMSON, TAN),

@@ -20,7 +20,8 @@ def head():
     patch = line('M-20,-56L47,-30', INK, 3) + cel('M22,-42L44,-40Q46,-20 33,-19Q22,-22 22,-42Z', COAL, 2)
     brim = 'M-70,-66Q-54,-104 -30,-98Q0,-92 26,-70Q40,-96 56,-98Q70,-88 72,-72'
     hat = (cel('M-34,-70Q-28,-112 8,-110Q42,-110 46,-70Z', NAVY, 4)
-           + cel(brim + 'Q46,-64 26,-52Q-10,-64 -44,-56Z', NAVY, 4, line(brim, GOLD[0], 10) + line('M26,-70V-52', NAVY[1]))
+           + cel(brim + 'Q46,-64 26,-52Q-10,-64 -44,-56Z', NAVY, 4,
+                 line(brim, GOLD[0], 10) + line('M26,-70V-52', NAVY[1]))
            + put(cel(star(9, 12, 10), CRIMSON, 1) + cel(oval(0, 0, 5), IVORY, 0), -26, -76))
     return heads(Eyes(SKY, 4, 3), 'teeth', wig + patch + hat, PALE, 'square',
                  fill('M-24,-14Q10,-24 50,-16V10H-24Z', IRON[0], .22))

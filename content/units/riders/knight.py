@@ -32,14 +32,16 @@ def head():
 
 def lance():
     spiral = line(each(f'M-16,{y}l32,-20' for y in range(-40, -230, -34)), CRIMSON[0], 12)
-    return (shaft(-20, 44) + cel('M-11,-30L-4,-228H4L11,-30Z', IVORY, 2, spiral) + cel('M-8,-222L0,-260L8,-222Z', STEEL, 2)
+    return (shaft(-20, 44) + cel('M-11,-30L-4,-228H4L11,-30Z', IVORY, 2, spiral)
+            + cel('M-8,-222L0,-260L8,-222Z', STEEL, 2)
             + cel('M-24,-12Q-12,-24 -10,-42H10Q12,-24 24,-12Q0,-6 -24,-12Z', GOLD, 3))
 
 
 def charger():
     hem = 'M-75,12Q-64,32 -50,22Q-38,40 -22,28Q-6,42 8,28Q24,38 34,20'
     lily = cel('M0,-16Q7,-6 2,2Q12,-8 14,2Q8,2 4,7L6,13L0,10L-6,13L-4,7Q-8,2 -14,2Q-12,-8 -2,2Q-7,-6 0,-16Z', GOLD, 0)
-    trapper = cel(hem + 'L30,-34Q6,-28 -20,-34C-50,-44 -78,-30 -75,12Z', BLUE, 5, line(hem, GOLD[0], 11) + put(lily, -52, -4))
+    trapper = cel(hem + 'L30,-34Q6,-28 -20,-34C-50,-44 -78,-30 -75,12Z', BLUE, 5,
+                  line(hem, GOLD[0], 11) + put(lily, -52, -4))
     plates = each(put(cel('M-16,-9Q0,-14 14,-7L12,9Q0,4 -16,8Z', STEEL, 2), x, y, turn)
                   for x, y, turn in ((-16, -30, 14), (-10, -47, 24), (-1, -62, 36), (10, -74, 48)))
     peytral = cel('M-24,-18Q0,4 32,-12L30,18Q-6,28 -27,-2Z', STEEL, 3,
@@ -51,7 +53,8 @@ def charger():
 
 
 def lunge():
-    return Move([(.32, GATHER | dict(near=(84, -46, -28), neck=34, skull=-8)), (.5, SPRING | dict(near=(72, 12, -32)), strike),
+    return Move([(.32, GATHER | dict(near=(84, -46, -28), neck=34, skull=-8)),
+                 (.5, SPRING | dict(near=(72, 12, -32)), strike),
                  (.68, STOOP | dict(near=(68, 14, -32)), settle)], [thrust(.49, 'near', POINT)], [.5])
 
 
@@ -69,11 +72,13 @@ def charge():
 
 def figure():
     body = torso(STEEL, IRON, CRIMSON, line('M8,-60V-16', STEEL[1]), scales(-40, -4, 8, 3, IRON[2]))
-    heater = cel('M-24,-28Q0,-36 24,-28Q26,16 0,34Q-26,16 -24,-28Z', CRIMSON, 4, line('M0,-36V36M-26,-6H26', GOLD[0], 9))
+    heater = cel('M-24,-28Q0,-36 24,-28Q26,16 0,34Q-26,16 -24,-28Z', CRIMSON, 4,
+                 line('M0,-36V36M-26,-6H26', GOLD[0], 9))
     rig = Rig([*charger().parts(scale=1.08),
                *person(body, head(), Outfit(IRON, STEEL, IRON, STEEL, IRON, pauldron(GOLD), 1),
                        behind=[cape(CRIMSON), plume(BLUE, (0, -110))], far=[grip('far')],
-                       held=[grip('near', lance()), Part('shield', 'torso', (-32, -30), heater)], place=SADDLE, seated=True)],
+                       held=[grip('near', lance()), Part('shield', 'torso', (-32, -30), heater)], place=SADDLE,
+                       seated=True)],
               HORSE_AT_REST | dict(near=(54, -4, -6), far=(0, 42, -22), neck=20, skull=-8), 96, -14)
     moves = mounted(rig, dict(near=(34, 46, -40)), dict(near=(4, -48, 10)), period=.66)
     moves |= dict(normal_attack=lunge(), skill_attack=charge())

@@ -26,7 +26,8 @@ def pillar(name, x):
 def skulls():
     dome = 'M-44,-6C-46,-50 -10,-68 20,-62C52,-56 64,-26 62,4C60,30 40,50 8,50C-24,50 -42,28 -44,-6Z'
     fringe = 'M63,-10Q46,-18 40,-36Q8,-34 -26,-54'
-    cap = (cel('M-26,-54Q10,-76 42,-55Q63,-40 63,-10Q46,-18 40,-36Q8,-34 -26,-54Z', CRIMSON, 3, line(fringe, GOLD[0], 11))
+    cap = (cel('M-26,-54Q10,-76 42,-55Q63,-40 63,-10Q46,-18 40,-36Q8,-34 -26,-54Z', CRIMSON, 3,
+               line(fringe, GOLD[0], 11))
            + cel(oval(36, -48, 8), GOLD, 2, studs([(36, -48)], 3.4, JADE)))
     blank = cel(dome, HIDE, 7, fill(oval(14, 16, 10, 6), '#e8a79c', .6))
     return {mood: blank + put(Eyes(FLAME, 4, 3).one(mood), 22, -9, scale=1.15) + cap for mood in MOODS}
@@ -61,7 +62,8 @@ def parts():
     ear = cel(flap, HIDE, 4, put(cel(flap, BLUSH, 3, edge=False), -6, 1, scale=.68))
     tusk = (cel(taper((0, 0, 9), (20, 20, 10), (46, 32, 8.5), (72, 32, 5), (92, 18, .5)), IVORY, 3,
                 line('M42,12L36,44', GOLD[0], 8)) + put(cel(box(-12, -6, 24, 12, 5), GOLD, 2), 1, 1, -42))
-    tail = cel(taper((4, 0, 5), (-12, 14, 4), (-16, 40, 3)), HIDE, 2) + cel('M-16,34Q-4,46 -18,62Q-30,46 -16,34Z', SOOT, 2)
+    tail = (cel(taper((4, 0, 5), (-12, 14, 4), (-16, 40, 3)), HIDE, 2)
+            + cel('M-16,34Q-4,46 -18,62Q-30,46 -16,34Z', SOOT, 2))
     turban = cel('M-44,-48C-62,-80 -34,-104 4,-104C44,-104 60,-78 47,-56Q32,-58 22,-66Q-6,-52 -44,-48Z', AMBER, 6,
                  line('M-46,-70Q-8,-68 22,-84', AMBER[1], 3)) + cel(oval(22, -76, 9), JADE, 2)
     body = 'M-110,-4C-110,-54 -56,-70 0,-66C56,-68 88,-40 88,0C88,44 50,60 0,60C-60,60 -108,46 -110,-4Z'
@@ -78,8 +80,8 @@ def parts():
 
 def gore():
     low = dict(beast=(4, -14, 3), skull=(20, 0, 6), trunk=-40, face='fierce') | legs(fore=(-14, 8), hind=(-12, 4))
-    tossed = TRUMPET | dict(beast=(-5, 24, -5), skull=(-22, 6, -4), face='fierce') | legs(hind=(22, 0), hind_far=(18, 0),
-                                                                                       fore=(-14, 20))
+    tossed = (TRUMPET | dict(beast=(-5, 24, -5), skull=(-22, 6, -4), face='fierce')
+              | legs(hind=(22, 0), hind_far=(18, 0), fore=(-14, 20)))
     return Move([(.34, low), (.5, tossed, strike), (.68, tossed | dict(skull=(-27, 6, -4)), settle)],
                 [Trail('skull', TUSK_TIP, .4, .5, width=.35), impact(.5, 'skull', TUSK_TIP)], [.5])
 
@@ -102,7 +104,8 @@ def figure():
     moves = mounted(rig, {}, {}, layered(pacing((0, .5, .25, .75), 17, 30, 1, 2), swaying), 1.2, rear=REAR)
     hurt = dict(face='hurt')
     down = collapse(38) | dict(skull=(8, 0, 8), trunk=-30, trunk_tip=-50, man=(-34, -14, 6))
-    moves |= dict(idle=Move(layer=layered(swaying, blinking), seconds=2.8), normal_attack=gore(), skill_attack=trample(),
+    moves |= dict(idle=Move(layer=layered(swaying, blinking), seconds=2.8), normal_attack=gore(),
+                  skill_attack=trample(),
                   die=Move([(0, hurt), (.32, REAR | hurt, settle), (.62, down, strike),
                            (.74, down | dict(beast=(2, 0, 31)), settle), (.86, down, strike)],
                           quake(.62, 0, SAND, 1.6)[2:], seconds=1, wind=0))

@@ -45,7 +45,8 @@ def lob():
     spent = dict(far=(0, 20, -16), ammo='spent')
     return Move([(.3, wound), (.42, wound | dict(torso=-21, face='fierce')),
                  (.52, LUNGE | spent | dict(near=(40, 62, -72), hips=(0, 6, 2), torso=2), strike),
-                 (.68, REACH | spent | dict(near=(100, 44, -20)), settle), (.86, dict(near=(-30, -44, -8)))], blows=[.52])
+                 (.68, REACH | spent | dict(near=(100, 44, -20)), settle), (.86, dict(near=(-30, -44, -8)))],
+                blows=[.52])
 
 
 def bomb_throw():
@@ -55,7 +56,8 @@ def bomb_throw():
                  (.38, CROUCH | lit | dict(near=(-60, -70, -34), torso=-10, face='fierce')),
                  (.5, airborne(40, 0, -10) | lit | dict(near=(-50, -68, -80), torso=-14, face='fierce'), settle),
                  (.58, airborne(44, -4, 0) | spent | dict(near=(40, 58, -88)), strike),
-                 (.72, CROUCH | spent | dict(near=(90, 30, -24), face='hurt'), strike), (.9, dict(near=(-30, -44, -8)))],
+                 (.72, CROUCH | spent | dict(near=(90, 30, -24), face='hurt'), strike),
+                 (.9, dict(near=(-30, -44, -8)))],
                 [gleam(.14, 'near', (14, -56), GOLD[0]), dust(.4, -10), dust(.72, 20, 30),
                  Flash(spark(FLAME, 20), .3, .28, 'near', (14, -56), spin=300, follow=True, hold=.9)], [.58])
 
@@ -66,11 +68,13 @@ def figure():
                scale=(1.22, 1))
     satchel = (put(bomb(False), -8, -18, -20, .62) + put(bomb(False), 12, -16, 14, .56)
                + cel(box(-22, -14, 46, 34, 8), LEATHER, 4, line('M-22,0H24', LEATHER[1]) + studs([(0, 4)], 3)))
-    hackle = Part('plume', 'head', (-44, -88), feather(CRIMSON, (0, 0, 3), (-12, -24, 10), (-16, -46, 8), (-22, -60, 1)),
+    hackle = Part('plume', 'head', (-44, -88),
+                  feather(CRIMSON, (0, 0, 3), (-12, -24, 10), (-16, -46, 8), (-22, -60, 1)),
                   tip=(-20, -70))
     rig = Rig(person(body, head(), Outfit(CRIMSON, NAVY, IVORY, COAL, pad=pauldron(GOLD), brawn=1.5, boot_top=COAL),
                      behind=[hackle], carried=[Part('satchel', 'torso', (40, 6), satchel, .84, tip=(0, 60))],
-                     far=[grip('far')], held=[grip('near', {'loaded': put(bottle(), 0, -8), 'bomb': put(bomb(), 0, -17)})]),
+                     far=[grip('far')],
+                     held=[grip('near', {'loaded': put(bottle(), 0, -8), 'bomb': put(bomb(), 0, -17)})]),
               dict(near=(-14, -68, -34), far=(0, 58, -38)), 56)
     moves = on_foot(rig, dict(near=(-14, -72, -80), far=(0, 66, -76)), dict(near=(0, -36, -70), far=(0, 30, -10)),
                     .66, lean=-2, lift=17)

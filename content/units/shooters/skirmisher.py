@@ -73,7 +73,8 @@ def figure():
     moves = on_foot(rig, dict(near=(-14, -64, -82), far=(10, 62, -56)), dict(near=(0, -52, -60), far=(60, 10, -16)),
                     .66, lift=18, lean=8)
     moves |= dict(
-        normal_attack=throw(.5, lambda wound: [(.3, COIL | wound), (.41, COIL | wound | dict(torso=-21, face='fierce'))],
+        normal_attack=throw(.5,
+                            lambda wound: [(.3, COIL | wound), (.41, COIL | wound | dict(torso=-21, face='fierce'))],
                             LUNGE | dict(hips=(0, 14, 2), torso=6), [thrust(.5, 'near', (0, -30), size=.6)]),
         skill_attack=throw(.54, lambda wound: [(.18, CROUCH | wound), (.44, airborne(46, -6, -12) | COIL | wound
                                                                        | dict(face='fierce'), settle)],
