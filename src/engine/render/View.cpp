@@ -8,6 +8,20 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded: once it is unloaded, what its globals point to looks like a leak.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+/// GCC 12's leak checker can misread the thread-local storage of a library loaded at run time, and crash.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace engine {
 
 namespace {
