@@ -3,8 +3,6 @@
 #include "engine/scene/Layer.h"
 #include "game/Prelude.h"
 
-#include <vector>
-
 namespace vexmoor {
 
 /// The title screen, first scene of every run: cover picture, logo and start button. It also sets up what all later
@@ -17,9 +15,9 @@ public:
     static CoverScene* create() { return make<CoverScene>(); }
     bool init();
     void onEnter() override;
-    void onKeyReleased(KeyCode key);
 
 private:
+    static void onKeyReleased();
     void setUIPostionInCoverScene();
     void coverStartButtonCallback(Ref* sender, TouchEventType type);
 

@@ -10,8 +10,6 @@
 
 namespace vexmoor {
 
-class Card;
-
 /// The black screen through which every change of scene passes. It covers the scene that is leaving, has the next
 /// scene's atlases and armatures loaded in the background while a unit walks above the progress bar, and switches once
 /// everything has arrived and the bar is full.
@@ -68,8 +66,7 @@ private:
     void enterPvPBattleField() { load(LoadingArmature::Arena); }
     void load(LoadingArmature scene);
     void loadCardsArmature(LoadingArmature scene);
-    void resourceLoaded(Texture* texture, const std::string& page);
-    void armatureLoaded(float fraction);
+    void resourceLoaded(const std::string& page);
 
     /// Returns the file shown, or nothing when there is no armature to show.
     std::string showArmatureInLoading(const std::set<std::string>& loaded);
@@ -83,7 +80,7 @@ private:
     LoadingArmature m_eScene = LoadingArmature::MainMenu;
     LoadingBar* m_ptrProgressBar = nullptr;
     int m_nProgress = 0;
-    /// Background loads still under way: one for each page, and one for all armatures together.
+    /// Pages and armature files still on their way.
     int m_nAwaited = 0;
     bool m_bFinished = false;
 };

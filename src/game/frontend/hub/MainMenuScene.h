@@ -61,16 +61,16 @@ public:
 
     // Life cycle and exit dialog (MainMenuScene.cpp)
     static Scene* createScene();
-    ~MainMenuScene() override;
     bool init();
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onKeyReleased(KeyCode key);
     Node* createPopDialogContent() override;
     void popDialogOkButtonClicked() override;
     void popDialogCancelButtonClicked() override;
     void resetInboxCards();
+    /// Closes the application, without saving anything.
+    static void quitGame();
 
     // The stack of screens (MainMenuStack.cpp)
     void showLayer(ScreenSlot* slot, int z, float popStartScale = POP_START_SCALE, bool shrink = true);
@@ -133,6 +133,8 @@ public:
 
     // The player's corner, the bars and the clocks (MainMenuStatus.cpp)
     void refreshUI();
+    /// Shows the head of the first card taken as the player's portrait.
+    void createHeadIcon();
     /// A player who is known to the cloud keeps the old name in the record until the cloud has taken the new one.
     void renamePlayer(const std::string& name);
     void updateNameCallback(bool ok, void* data);
@@ -205,16 +207,19 @@ private:
         Z_EXIT_DIALOG = 99999
     };
 
+    void onKeyReleased();
     void showTheLayerWanted();
     void resumeTutorial();
 
     bool hasCompactBarOnTop(const Layer* screen) const;
     void returnToPlainHub();
+    void closeAnimated(Layer* screen);
     void setBackButtonsEnabled(bool enabled);
     void closeTopScreen();
 
     void initWidgets();
     void createDial();
+    static float scrollPanelSeconds();
     void createButtons();
     void createBackground();
     Node* createBackgroundBand(const char* left, const char* right, int z);
@@ -228,7 +233,6 @@ private:
     bool acknowledgeUnlockTip(Building building, bool& acknowledged);
 
     void initPlayerCorner();
-    void createHeadIcon();
     void createNameEditBox();
     void headIconClickedCallback(Ref* sender, TouchEventType type);
     void createRankBar();
@@ -242,6 +246,9 @@ private:
 
     Node* findTutorialTarget() const;
     void showTutorialClickTip();
+
+    /// The first hub of a run starts with its dial level.
+    static inline bool s_bDialRemembered = false;
 
     std::vector<ScreenSlot*> m_vOpenScreens;
     WeakPtr<Node> m_ptrGreyLayer;

@@ -36,7 +36,7 @@ protected:
         float numberScale;
     };
 
-    bool initWidgets(const Look& look);
+    void initWidgets(const Look& look);
     void setCountDownVisible(bool visible);
     void setCountDownColor(Color color);
     /// The countdown means nothing at full stamina, and would lie over an open screen.

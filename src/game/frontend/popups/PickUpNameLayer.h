@@ -16,8 +16,8 @@ public:
 
 private:
     void initWidgets();
-    void randomNameButtonCallBack(Ref* sender, TouchEventType type);
-    void okButtonCallBack(Ref* sender, TouchEventType type);
+    void randomNameButtonCallBack();
+    void okButtonCallBack();
 
     EditBox* m_ptrEditBox = nullptr;
 };

@@ -30,9 +30,7 @@ public:
     void selectStageIcon(StageIcon* icon);
 
 private:
-    static constexpr int CHAPTERS = 6;
-    static constexpr int STAGES = 15;
-
+    void goBack() override { backButtonClicked(nullptr, TouchEventType::Ended); }
     void initWidgets();
     void initCurrentChapterNo();
     /// The stage last chosen at the current difficulty, or else its highest open one.
@@ -42,12 +40,12 @@ private:
     void pointAt(StageIcon* icon);
     void setChapterName(int chapter);
     void addChapterClearIcons();
-    void setChapterButtonFocus(Button* button);
+    void setChapterButtonFocus(Button* focused);
     void refreshTabs();
     void showCurrentChapter();
 
-    void normalButtonClicked(Ref* sender, TouchEventType type);
-    void hardButtonClicked(Ref* sender, TouchEventType type);
+    void normalButtonClicked();
+    void hardButtonClicked();
     void chapterButtonClicked(int chapter, TouchEventType type);
     void hideHardTip();
 
@@ -66,8 +64,8 @@ private:
     ImageView* m_ptrChapterMap = nullptr;
     Button* m_ptrNormalButton = nullptr;
     Button* m_ptrHardButton = nullptr;
-    std::array<Button*, CHAPTERS> m_chapterButtons{};
-    std::array<Widget*, STAGES> m_placeholders{};
+    std::array<Button*, Chapter::CHAPTER_COUNT> m_chapterButtons{};
+    std::array<Widget*, Chapter::MISSIONS_PER_CHAPTER> m_placeholders{};
     std::vector<StageIcon*> m_vStageIcons;
 };
 

@@ -1,0 +1,169 @@
+#include "game/frontend/hub/MainMenuScene.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "game/battle/MainGame.h"
+#include "game/battle/units/Unit.h"
+#include "game/data/Card.h"
+#include "game/data/Player.h"
+#include "game/frontend/VexmoorLoading.h"
+#include "game/ui/BackkeyInterface.h"
+#include "game/ui/PopDialogContentFactory.h"
+#include "game/ui/RotateView.h"
+#include "game/ui/Screen.h"
+#include "game/ui/Tutorial.h"
+#include "game/util/GameConstants.h"
+#include "game/util/Sounds.h"
+#include "game/util/Util.h"
+#include "platform/Analytics.h"
+
+#include <utility>
+
+namespace vexmoor {
+namespace {
+
+std::vector<const char*> menuSounds()
+{
+    using namespace Sounds;
+    return {BUTTON_CLICK,     BACK_CLICK,
+            DRAW_CARD,        FIGHT,
+            CHAPTER_SELECT,   MISSION_OK_CLICK,
+            ADD_MONEY,        CASTLE_UPGRADE,
+            MINE_UPGRADE,     CARD_SELECT_IN_SLOT,
+            ALL_UNIT_TAB,     FOOTMAN_UNIT_TAB,
+            SHOOTER_UNIT_TAB, RIDER_UNIT_TAB,
+            CHARIOT_UNIT_TAB, CARD_UPGRADE,
+            INVALID_CLICK,    DICE,
+            TEAM_UPGRADE};
+}
+
+} // namespace
+
+Scene* MainMenuScene::createScene()
+{
+    Scene* scene = Scene::create();
+    scene->addChild(make<MainMenuScene>());
+    return scene;
+}
+
+bool MainMenuScene::init()
+{
+    if (Util::needRefreshDaily())
+        Util::refreshDaily();
+    s_ptrMainMenu = this;
+    Director::getInstance()->setDesignResolution(GameConstants::DESIGN_SIZE);
+
+    initWidgets();
+    createRankBar();
+    initResearchData();
+    resetInboxCards();
+    createResourceShowLayer();
+    createResourceDlgLayer();
+    Util::loadSound(menuSounds());
+    refreshUI();
+    Screen::onBackKey(this, [this] { onKeyReleased(); });
+    createBackground();
+    return true;
+}
+
+void MainMenuScene::resetInboxCards()
+{
+    for (const Card* card : Player::getInstance()->CardInBox) {
+        createCacheArmature(card->m_ptrUnit);
+        card->m_ptrUnit->m_nAliveCount = 0;
+    }
+}
+
+void MainMenuScene::onEnter()
+{
+    Layer::onEnter();
+    refreshUI();
+    setMissionButtonCompleteSpot();
+    setCampHasCardCanEvolveSpot();
+    loadDrawCardEffectRes();
+    showTheLayerWanted();
+    Director::getInstance()->getScheduler()->setTimeScale(1);
+    resumeTutorial();
+    setDialEnabled(Tutorial::isFinished());
+}
+
+void MainMenuScene::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    schedule("tick", 1, [this](float dt) { tick(dt); });
+    scheduleUpdate();
+    if (Tutorial::isFinished() && std::exchange(Player::getInstance()->m_bNewLoginDay, false))
+        showSignInLayer();
+}
+
+void MainMenuScene::onExit()
+{
+    Layer::onExit();
+    Tutorial::hideClickTip(this);
+    s_ptrMainMenu = nullptr;
+    Util::unLoadSound(menuSounds());
+    unLoadDrawCardEffectRes();
+    m_armatureCache.clear();
+    s_lastScrollPercent = m_ptrDial->getRotation();
+    s_bDialRemembered = true;
+    VexmoorLoading::releaseFrames(VexmoorLoading::s_vMainMenuResource);
+}
+
+void MainMenuScene::showTheLayerWanted()
+{
+    switch (std::exchange(s_showLayerType, ShowLayerType::None)) {
+    case ShowLayerType::None:
+        return;
+    case ShowLayerType::Bag:
+        return showBagLayer();
+    case ShowLayerType::Castle:
+        return showCastleLayer();
+    case ShowLayerType::DrawCard:
+        return showDrawCardLayer();
+    case ShowLayerType::StageSelect:
+        return showStageSelectLayerAtProgress();
+    case ShowLayerType::Trial:
+        return showTrialLayer();
+    case ShowLayerType::LastPreparation:
+        return showBattlePreparingLayer(MainGame::isTrial() ? BattlePreparingType::Trial : BattlePreparingType::Story);
+    case ShowLayerType::ArenaPreparation:
+        return showBattlePreparingLayer(BattlePreparingType::Arena);
+    }
+}
+
+void MainMenuScene::onKeyReleased()
+{
+    if (VexmoorLoading::s_ptrLoading || BackkeyInterface::s_bBackkeyHandled || hasOpenScreen())
+        return;
+    if (m_bExitDialogShown) {
+        popDialogCancelButtonClicked();
+        return;
+    }
+    Util::showPopDialog(this, this, Z_EXIT_DIALOG, PopDialogButtons::OkCancel);
+    m_bExitDialogShown = true;
+}
+
+Node* MainMenuScene::createPopDialogContent()
+{
+    return PopDialogContentFactory::createContent(PopDialogContentFactory::CONFIRM_EXIT);
+}
+
+void MainMenuScene::popDialogOkButtonClicked()
+{
+    quitGame();
+}
+
+void MainMenuScene::popDialogCancelButtonClicked()
+{
+    m_bExitDialogShown = false;
+}
+
+void MainMenuScene::quitGame()
+{
+    platform::Analytics::end();
+    Audio::stopBackgroundMusic();
+    Director::getInstance()->end();
+}
+
+} // namespace vexmoor
