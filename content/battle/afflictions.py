@@ -29,15 +29,19 @@ def poison(phase):
         if life < .85:
             paint = VIOLET if i % 3 == 0 else (VENOM[1], VENOM[0], VENOM[2])
             r = size * (.4 + .7 * life)
-            art += solid(oval(x, y, r), paint, fill(oval(x - r * .35, y - r * .4, r * .26), WHITE), sh=(2, 3), w=2, ink=paint[1])
+            art += solid(oval(x, y, r), paint, fill(oval(x - r * .35, y - r * .4, r * .26), WHITE), sh=(2, 3), w=2,
+                         ink=paint[1])
         else:
-            art += put(line(each(f'M{a:.1f} {b:.1f}L{a * 1.5:.1f} {b * 1.5:.1f}' for a, b in ring(6, size * .8)), VENOM[2], 3.4), x, y)
+            art += put(line(each(f'M{a:.1f} {b:.1f}L{a * 1.5:.1f} {b * 1.5:.1f}' for a, b in ring(6, size * .8)),
+                            VENOM[2], 3.4), x, y)
     return art
 
 
 def burning(phase):
-    tongues = ((-44, 22, 17, 66, .2), (42, 30, 18, 74, .55), (-16, 56, 22, 82, 0), (20, 60, 18, 60, .75), (4, -34, 11, 44, .4))
-    return glow(0, 20, 80, FIRE[1], .35) + each(put(flame((phase + lag) % 1, r, h), x, y) for x, y, r, h, lag in tongues)
+    tongues = ((-44, 22, 17, 66, .2), (42, 30, 18, 74, .55), (-16, 56, 22, 82, 0), (20, 60, 18, 60, .75),
+               (4, -34, 11, 44, .4))
+    return (glow(0, 20, 80, FIRE[1], .35)
+            + each(put(flame((phase + lag) % 1, r, h), x, y) for x, y, r, h, lag in tongues))
 
 
 def dizzy(phase):
@@ -53,10 +57,12 @@ def ice_block(t):
         d = poly([(-half * .8, 0), (-half, -height * .72), (0, -height), (half, -height * .78), (half * .8, 0), (0, 6)])
         facet = poly([(0, -height), (half, -height * .78), (half * .8, 0), (half * .2, 4), (half * .25, -height * .7)])
         gleam = f'M{-half * .6} {-height * .3}L{-half * .68} {-height * .66} {-half * .2} {-height * .84}'
-        return at(x, 30, fill(d, FROST[2], .55), fill(facet, FROST[1], .55), line(d, FROST[0], 3.4), line(gleam, WHITE, 4.4),
+        return at(x, 30, fill(d, FROST[2], .55), fill(facet, FROST[1], .55), line(d, FROST[0], 3.4),
+                  line(gleam, WHITE, 4.4),
                   r=lean, s=.35 + .65 * ease_out(t + .13))
 
-    shards = ((0, 236, 66, 0), (-44, 130, 27, -17), (46, 150, 28, 15), (-58, 66, 18, -40), (60, 74, 18, 40), (-4, 62, 21, -4))
+    shards = ((0, 236, 66, 0), (-44, 130, 27, -17), (46, 150, 28, 15), (-58, 66, 18, -40), (60, 74, 18, 40),
+              (-4, 62, 21, -4))
     return each(shard(*one) for one in shards) + (sparkle(-40, -150, 18) + sparkle(58, -84, 13)) * (t > .6)
 
 
@@ -67,7 +73,8 @@ def healing(t):
     art = glow(0, 20, 76, VENOM[2], .7, 120) + line(hoop, VENOM[1], 11, .7) + line(hoop, WHITE, 4)
     cross = flat('M-5-15h10v10h10v10H5v10H-5V5H-15V-5H-5Z', '#9cf870', 2.4, VENOM[0])
     for i in range(7):
-        art += put(cross if i % 3 else sparkle(0, 0, 15), (i * 3 % 7 - 3) * 20, rng.uniform(10, 90) - 130 * t, scale=rng.uniform(.7, 1.2))
+        art += put(cross if i % 3 else sparkle(0, 0, 15), (i * 3 % 7 - 3) * 20, rng.uniform(10, 90) - 130 * t,
+                   scale=rng.uniform(.7, 1.2))
     return faded(art, min(1, 1.5 * swell(t, .25)))
 
 

@@ -77,7 +77,8 @@ def splinters(t, radius, count, colour, seed=1, width=3):
     for i in range(count):
         reach = radius * rng.uniform(.7, 1)
         head, tail = reach * ease_out(t + .12), reach * ease_out(t - .2, 1.8)
-        d = f'M0 {-tail:.1f}L{width * (1.1 - t):.1f} {-head * .8 - tail * .2:.1f} 0 {-head:.1f} {-width * (1.1 - t):.1f} {-head * .8 - tail * .2:.1f}Z'
+        half, widest = width * (1.1 - t), -head * .8 - tail * .2
+        d = poly([(0, -tail), (half, widest), (0, -head), (-half, widest)])
         art += put(fill(d, colour), turn=(i + rng.uniform(-.3, .3)) * 360 / count)
     return art
 
@@ -98,7 +99,8 @@ def explosion(t, radius, seed=1, floor=None, rubble=None):
     for (x, y), size in [(place, .33) for place in ring(9, .58)] + [(place, .4) for place in ring(4, .24, .4)]:
         spread = radius * (.25 + .85 * ease_out(t)) * rng.uniform(.82, 1.12)
         life = swell(min(1, t * rng.uniform(.8, 1.02)), .26)
-        puffs.append((x * spread, y * spread * .85 - radius * .34 * t * t, radius * size * rng.uniform(.8, 1.15) * life))
+        puffs.append((x * spread, y * spread * .85 - radius * .34 * t * t,
+                      radius * size * rng.uniform(.8, 1.15) * life))
     cooled = min(1, max(0, (t - .3) / .3))
     paint = tuple(mix(hot, cold, cooled) for hot, cold in zip(('#f8701c', '#d03c1c', '#ffa838'), SMOKE))
     art += faded(billow(puffs, paint), 3.2 * (1.04 - t))

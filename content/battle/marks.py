@@ -18,7 +18,8 @@ def crying_face():
 
 def laughing_face():
     grin = 'M-10 1H10Q9 12 0 12T-10 1Z'
-    features = line('M-11-8L-3-4M11-8L3-4', INK, 2.6) + flat(grin, '#6a1618', .8) + clip(grin, fill(box(-10, 0, 20, 5), WHITE))
+    features = (line('M-11-8L-3-4M11-8L3-4', INK, 2.6) + flat(grin, '#6a1618', .8)
+                + clip(grin, fill(box(-10, 0, 20, 5), WHITE)))
     horns = pair(solid('M6-12Q13-14 14-20Q19-12 13-6Z', IVORY, sh=(1, 1), w=1.6, hi=0))
     return horns + solid(oval(0, 0, 15), ('#f5604a', CRIMSON[0], '#ffa080'), features, sh=(2, 3), w=2)
 
@@ -40,7 +41,8 @@ def build(assets):
     counter = flat(star(10, 12, 9), CRIMSON[0], 1) + lettering(0, 0, '克', 13, GOLD[2], None)
     rage = put(flame(.2, 18, 44, ('#8f2226', '#e5483a', '#ff9a78', CREAM)), 0, 10) + put(swords(), scale=.9)
     assets.atlas(BATTLE_SHOTS).frames({
-        'monster_life_bg.png': Picture(flat(box(1.5, 1.5, BAR_WIDTH - 3, BAR_HEIGHT - 3, 2.5), '#7a2420', 1.5), BAR_WIDTH, BAR_HEIGHT),
+        'monster_life_bg.png': Picture(flat(box(1.5, 1.5, BAR_WIDTH - 3, BAR_HEIGHT - 3, 2.5), '#7a2420', 1.5),
+                                       BAR_WIDTH, BAR_HEIGHT),
         'monster_life.png': Picture(life, BAR_WIDTH - 4, 6.5),
         'unit_cry.png': Picture.around(crying_face()),
         'unit_laugh.png': Picture.around(laughing_face()),
@@ -50,7 +52,8 @@ def build(assets):
         'unit_shield.png': Picture.around(glow(0, 0, 36, SKY[2]) + put(shield(), scale=1.2)),
         'unit_blood_thirsty.png': Picture.around(rage),
         'unit_freezed.png': Picture.around(put(ice_block(1), 0, -14, scale=.5))})
-    for name, colour, lower, edge in (('dmg', WHITE, '#ffe8c0', INK), ('mortal_attack', '#fff078', '#ff8420', '#6a1410'),
+    for name, colour, lower, edge in (('dmg', WHITE, '#ffe8c0', INK),
+                                      ('mortal_attack', '#fff078', '#ff8420', '#6a1410'),
                                       ('heal', '#e4ffb8', '#62dc45', '#17502a')):
         assets.picture(f'Game/{name}_num.png', strip(DAMAGE_CELL, colour, edge=edge, lower=lower))
     assets.picture('Game/unit_drop_coin.png', Picture.around(coin()))

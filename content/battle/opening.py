@@ -27,7 +27,8 @@ def war_banner(paint):
 
 
 def word(character):
-    return lettering(0, 0, character, 124, '#8f2226', INK) + put(lettering(0, 0, character, 124, GOLD[0], '#8f2226'), scale=.94)
+    return (lettering(0, 0, character, 124, '#8f2226', INK)
+            + put(lettering(0, 0, character, 124, GOLD[0], '#8f2226'), scale=.94))
 
 
 def skeleton():
@@ -58,7 +59,8 @@ def flourish(rig, name, duration, event, variant):
         move.key(CLASH, {bone: Pose(alpha=1)}, 'in').key(CLASH + .07, {bone: Pose(side * 8, side * 14, alpha=1)}, 'out')
         move.key(CLASH + .22, {bone: Pose(alpha=1)})
     for bone, start, end in (('flash', .7, 1.9), ('sparks', .6, 3)):
-        move.key(CLASH, {bone: Pose(scale=start, alpha=1)}, 'step').key(CLASH + .38, {bone: Pose(20, scale=end, alpha=0)}, 'out')
+        move.key(CLASH, {bone: Pose(scale=start, alpha=1)}, 'step').key(CLASH + .38,
+                                                                        {bone: Pose(20, scale=end, alpha=0)}, 'out')
     move.key(CLASH, {'light': Pose(scale=.3, alpha=0), 'shield': Pose(scale=.3, alpha=0, display=variant)})
     move.key(CLASH + .25, {'light': Pose(8, alpha=1)}, 'out').key(duration, {'light': Pose(50, alpha=1)}, 'linear')
     move.key(CLASH + .25, {'shield': Pose(alpha=1, display=variant)}, 'back')

@@ -26,7 +26,8 @@ def flying(length, feathers, **options):
 
 def javelin(head=STEEL):
     tassel = small('M20-2Q12-8 6-5L11 0 6 5Q12 8 20 2Z', CRIMSON)
-    return rod('M-34 0H22', OAK[0], 2.6, 1.2) + tassel + small('M19 0Q24-7 38 0Q24 7 19 0Z', head, line('M20 0H36', head[1], 1))
+    return (rod('M-34 0H22', OAK[0], 2.6, 1.2) + tassel
+            + small('M19 0Q24-7 38 0Q24 7 19 0Z', head, line('M20 0H36', head[1], 1)))
 
 
 def poisoned_bolt(phase):
@@ -36,7 +37,8 @@ def poisoned_bolt(phase):
 
 
 def ice_arrow(phase):
-    hoops = each(line(oval(10 - i * 15 - phase * 10, 0, 3, 8 + i * 2.4 + phase * 3), FROST[2], 2, 1 - i * .25) for i in range(3))
+    hoops = each(line(oval(10 - i * 15 - phase * 10, 0, 3, 8 + i * 2.4 + phase * 3), FROST[2], 2, 1 - i * .25)
+                 for i in range(3))
     crystal = solid('M10 0L17-6 32 0 17 6Z', ICE, fill('M10 0H32L17 6Z', ICE[1]), sh=(0, 0), w=1.2, ink='#1c4c94')
     return (put(comet(phase, 7, 54, FROST), 17) + hoops + arrow(46, ICE, ICE, SKY) + crystal
             + sparkle(-12 - phase * 14, -9, 4) + sparkle(-28, 7 + phase * 3, 3))
@@ -58,7 +60,8 @@ def fire_bottle(phase=None):
 
 
 def iron_ball(radius):
-    return solid(oval(0, 0, radius), SOOT, fill(oval(-radius * .35, -radius * .4, radius * .26, radius * .2), WHITE, .8),
+    return solid(oval(0, 0, radius), SOOT,
+                 fill(oval(-radius * .35, -radius * .4, radius * .26, radius * .2), WHITE, .8),
                  sh=(2, 2), w=1.4, hi=1.2)
 
 
@@ -68,7 +71,8 @@ def bomb(phase=None):
 
 
 def boulder(paint=STONE, veins=STONE[1]):
-    return solid('M-15-5L-8-14 5-15 15-6 14 8 4 15-10 12Z', paint, line('M-7-14L-2-4-9 4M-2-4L8-1 6 9', veins, 1.6), sh=(3, 3), w=1.5)
+    return solid('M-15-5L-8-14 5-15 15-6 14 8 4 15-10 12Z', paint, line('M-7-14L-2-4-9 4M-2-4L8-1 6 9', veins, 1.6),
+                 sh=(3, 3), w=1.5)
 
 
 def prayer_orb():

@@ -39,7 +39,8 @@ def unknown_head():
 
 def cost_badge():
     """Wide enough for three digits, which the card centres 10 points right of the badge's middle."""
-    plate = solid(box(-15, -11, 46, 22, 10), ('#4a2f72', '#33204f', '#4a2f72'), line(box(-15, -11, 46, 22, 10), GOLD[0], 3),
+    plate = solid(box(-15, -11, 46, 22, 10), ('#4a2f72', '#33204f', '#4a2f72'),
+                  line(box(-15, -11, 46, 22, 10), GOLD[0], 3),
                   sh=(0, 3), w=2)
     return at(-2, 0, plate) + at(-19, -1, ore(), s=.56)
 
@@ -77,7 +78,8 @@ def build(assets):
         'card_mine_cost_board.png': Picture.centred(cost_badge(), 84, 38),
         'card_xp_progress_bg.png': Picture.centred(at(-54, -7, well(108, 14, 7)), 114, 22),
         'card_xp_progress_bar.png': Picture(fluid(105, 11), 105, 11),
-        'cardview_xp.png': Picture.centred(at(-38, 0, experience(), s=.62) + lettering(-13, 0, '+', 24, GO[2]), 104, 30),
+        'cardview_xp.png': Picture.centred(at(-38, 0, experience(), s=.62) + lettering(-13, 0, '+', 24, GO[2]), 104,
+                                           30),
         'CompleteSpot.png': Picture.centred(put(red_dot(), scale=1.1), 32),
         'upgrade_tip.png': Picture.around(upgrade)})
     atlas.sequence('CardLight{}.png', [Picture.centred(level_up_light((i + .5) / LIGHT_FRAMES), 124, 200)

@@ -49,7 +49,8 @@ def tick():
 
 
 def red_dot():
-    bead = solid(oval(0, 0, 9.3), ('#f5372b', '#c01c22', '#ff8f78'), fill(oval(-3, -4, 2.4, 1.8), WHITE), w=0, sh=(1, 2))
+    bead = solid(oval(0, 0, 9.3), ('#f5372b', '#c01c22', '#ff8f78'), fill(oval(-3, -4, 2.4, 1.8), WHITE), w=0,
+                 sh=(1, 2))
     return flat(oval(0, 0, 11.5), WHITE) + bead
 
 

@@ -52,7 +52,8 @@ def back_button():
 
 
 def close_button():
-    return drop(oval(0, 0, 16), 2) + solid(oval(0, 0, 16), CRIMSON, sh=(1, 4)) + rod('M-6-7L6 5M6-7L-6 5', WHITE, 4, 1.4)
+    return (drop(oval(0, 0, 16), 2) + solid(oval(0, 0, 16), CRIMSON, sh=(1, 4))
+            + rod('M-6-7L6 5M6-7L-6 5', WHITE, 4, 1.4))
 
 
 def round_button(r, paint=JADE, icon=''):

@@ -129,7 +129,8 @@ def _draw_face(pen, node, sprite, width, height):
     if sprite and node.get('slice'):
         sprite.draw_sliced(pen, width_shown, height, alpha)
     elif sprite:
-        sprite.draw(pen, (0, 0, width_shown, height), (0, 0, sprite.size[0] * width_shown / width, sprite.size[1]), alpha)
+        sprite.draw(pen, (0, 0, width_shown, height), (0, 0, sprite.size[0] * width_shown / width, sprite.size[1]),
+                    alpha)
     if 'text' in node or 'placeholder' in node:
         _draw_text(pen, node, width, height)
 

@@ -1,12 +1,15 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/Widget.h"
 #include "support/EngineTest.h"
+#include "support/SoundRecorder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +22,10 @@ using namespace engine;
 using testing::IsEmpty;
 
 namespace {
+
+const std::vector<std::string> HUB_SHEETS{"UI/CommonBG/Stone.plist", "UI/MainMenu/mainmenu_btns.plist",
+                                          "UI/MainMenu/main_menu_flash_plist.plist"};
+const std::vector<std::string> BATTLE_SHEETS{"Game/game_images.plist"};
 
 /// Loads every file that the content build made, as the game would.
 class AssetsTest : public EngineTest {
@@ -92,8 +99,11 @@ TEST_F(AssetsTest, EveryAtlasAndParticleFileLoads)
 
 TEST_F(AssetsTest, EveryLayoutFindsItsPictures)
 {
-    for (const std::string& path : assets(".ExportJson", R"("root":)")) {
+    for (const std::string& path : assets(".ExportJson", R"("root":{)")) {
         keepOnlyResidentFrames();
+        // Besides its own frames, a layout may use the sheets of the scene that shows it: the hub's or the battle's.
+        for (const std::string& sheet : path.starts_with("UI/") ? HUB_SHEETS : BATTLE_SHEETS)
+            SpriteFrameCache::addSpriteFramesWithFile(sheet);
         LayoutReader::load(path);
         EXPECT_THAT(missing(), IsEmpty()) << path;
     }
@@ -115,6 +125,16 @@ TEST_F(AssetsTest, EveryMovementOfEveryArmaturePlays)
         armature->removeFromParent();
         EXPECT_THAT(missing(), IsEmpty()) << path;
     }
+}
+
+TEST_F(AssetsTest, EverySoundDecodes)
+{
+    const SoundRecorder card; // without a sound card the engine only checks that a file is there
+    for (const std::string& path : assets(".ogg")) {
+        Audio::preloadEffect(path);
+        Audio::unloadEffect(path);
+    }
+    EXPECT_THAT(missing(), IsEmpty());
 }
 
 } // namespace

@@ -26,7 +26,8 @@ def band(top, bottom):
 
 def on_wall(x, y, art):
     """A drawing laid flat on the curved wall."""
-    return put(f'<g transform="skewY({math.degrees(math.atan(sag(x + .5) - sag(x - .5))):.1f})">{art}</g>', x, y + sag(x))
+    return put(f'<g transform="skewY({math.degrees(math.atan(sag(x + .5) - sag(x - .5))):.1f})">{art}</g>', x,
+               y + sag(x))
 
 
 def side_paint(x):
@@ -48,8 +49,10 @@ def stands(rng):
     art = fade(box(-HALF, 0, 2 * HALF, 160), '#58acec', '#d4f0f8')
     art += each(cloud(*one) for one in ((-480, 50, .9), (-190, 26, .6), (250, 34, .7), (540, 56, 1)))
     for x in range(-620, 621, 124):
-        art += at(x, ARCADE_TOP + sag(x), line('M0 0V-38', WOOD[0], 2), fill('M0-38q14-2 28 6q-14 2-28 9Z', side_paint(x)[0]))
-    art += soft(band(ARCADE_TOP, STAND_TOP + 10), SANDSTONE, fill(band(ARCADE_TOP + 7, ARCADE_TOP + 10), SANDSTONE[1]), sh=(0, 0))
+        art += at(x, ARCADE_TOP + sag(x), line('M0 0V-38', WOOD[0], 2),
+                  fill('M0-38q14-2 28 6q-14 2-28 9Z', side_paint(x)[0]))
+    art += soft(band(ARCADE_TOP, STAND_TOP + 10), SANDSTONE, fill(band(ARCADE_TOP + 7, ARCADE_TOP + 10), SANDSTONE[1]),
+                sh=(0, 0))
     opening = flat(arch(0, 0, 24, 36), '#a48468', 2, SANDSTONE[2]) + fill(arch(3, 0, 17, 30), '#bce0f0')
     art += each(on_wall(x, STAND_TOP - 2, opening) for x in range(-651, 652, 42))
     art += fill(band(STAND_TOP, STAND_TOP + 20), mix(SANDSTONE[1], '#8c6c58', .4))
@@ -61,7 +64,8 @@ def stands(rng):
 
 
 def royal_box():
-    stripes = each(fill(poly([(x * .6, -104), ((x + 19) * .6, -104), (x + 19, -58), (x, -58)]), CREAM) for x in range(-86, 90, 38))
+    stripes = each(fill(poly([(x * .6, -104), ((x + 19) * .6, -104), (x + 19, -58), (x, -58)]), CREAM)
+                   for x in range(-86, 90, 38))
     scallops = each(oval(x, -70, 9.5, 8) for x in range(-86, 87, 19))
     throne = soft(arch(0, 0, 34, 50), GOLD, fill(arch(0, 0, 22, 43), CRIMSON[0]))
     return (fill(box(-80, -72, 160, 76), '#6c3844') + throne + put(crown(), 0, -20, scale=.6)
@@ -71,7 +75,8 @@ def royal_box():
 
 
 def wall():
-    joints = each(poly([(x, y + sag(x)) for x in range(-HALF, HALF + 1, 20)])[:-1] for y in range(WALL_TOP + 22, WALL_FOOT, 13))
+    joints = each(poly([(x, y + sag(x)) for x in range(-HALF, HALF + 1, 20)])[:-1]
+                  for y in range(WALL_TOP + 22, WALL_FOOT, 13))
     joints += each(f'M{x + row % 2 * 19} {WALL_TOP + 9 + row * 13 + sag(x + row % 2 * 19):.1f}v13'
                    for row in range(4) for x in range(-HALF, HALF, 38))
     art = soft(band(WALL_TOP, WALL_FOOT), SANDSTONE, line(joints, SANDSTONE[1], 1.2), sh=(0, 5))
@@ -84,8 +89,10 @@ def wall():
         drape = soft(d, side_paint(x), line(d, GOLD[0], 5), put(fill(star(5, 10, 4.4), GOLD[2]), 0, 22), sh=(3, 0))
         art += on_wall(x, WALL_TOP - 2, drape)
     torch = put(flame(.3, 7, 22), 0, -16) + soft('M-11-16H11L4-6V12H-4V-6Z', IRON, sh=(2, 0))
-    art += each(at(x, WALL_TOP + 24 + sag(x), glow(0, -22, 34, GOLD[0], .5), torch) for x in (-470, -334, -112, 112, 334, 470))
-    return art + put(royal_box(), 0, WALL_TOP) + reinked('#6a4630', at(0, WALL_TOP + 30, swords(36), shield(VIOLET), s=.9))
+    art += each(at(x, WALL_TOP + 24 + sag(x), glow(0, -22, 34, GOLD[0], .5), torch)
+                for x in (-470, -334, -112, 112, 334, 470))
+    return (art + put(royal_box(), 0, WALL_TOP)
+            + reinked('#6a4630', at(0, WALL_TOP + 30, swords(36), shield(VIOLET), s=.9)))
 
 
 def sand(rng):
@@ -94,7 +101,8 @@ def sand(rng):
         x, y, r = rng.uniform(-HALF, HALF), rng.uniform(WALL_FOOT, HEIGHT), rng.uniform(20, 70)
         art += fill(oval(x, y, r, r * .14), rng.choice(('#c88c50', '#fff0c0')), .16)
     # An inlaid ring, drawn from above and then laid flat.
-    paving = each(put(fill('M-19-300H19L17-268H-17Z', mix(SANDSTONE[2], SANDSTONE[1], rng.uniform(0, .6)), .8), turn=turn)
+    paving = each(put(fill('M-19-300H19L17-268H-17Z', mix(SANDSTONE[2], SANDSTONE[1], rng.uniform(0, .6)), .8),
+                      turn=turn)
                   for turn in range(0, 360, 8))
     emblem = line(oval(0, 0, 284), '#b88450', 40, .4) + paving + line(oval(0, 0, 140), '#b88450', 7, .45)
     emblem += fill(star(8, 128, 52), '#b88450', .35) + fill(oval(0, 0, 34), '#fff0c0', .6)
@@ -111,6 +119,7 @@ def sand(rng):
 
 def build(assets):
     rng = random.Random(8)
-    dusk = fade(box(-HALF - 200, -200, 2 * HALF + 400, HEIGHT + 400), ('#58281c', 0, .55), ('#58281c', .4, 1), radial=True)
+    dusk = fade(box(-HALF - 200, -200, 2 * HALF + 400, HEIGHT + 400), ('#58281c', 0, .55), ('#58281c', .4, 1),
+                radial=True)
     art = stands(rng) + sand(rng) + wall() + dusk
     assets.picture('pvp.jpg', Picture(art, WIDTH, HEIGHT, -WIDTH / 2, density=GROUND_DENSITY))

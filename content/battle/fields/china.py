@@ -54,7 +54,8 @@ def bamboo(rng, height, lean, stem='#7fb062', leaf='#3f8054', width=5):
     for y in range(0, height, 24):
         foot, top = lean * (y / height) ** 2, lean * ((y + 24) / height) ** 2
         art += (line(f'M{foot:.1f},{-y}L{top:.1f},{-y - 22}', stem, width)
-                + line(f'M{foot - width / 4:.1f},{-y - 4}L{top - width / 4:.1f},{-y - 19}', mix(stem, WHITE, .35), width / 4)
+                + line(f'M{foot - width / 4:.1f},{-y - 4}L{top - width / 4:.1f},{-y - 19}', mix(stem, WHITE, .35),
+                       width / 4)
                 + line(f'M{foot - width / 2:.1f},{-y + 1}h{width}', mix(leaf, INK, .15), 1.6))
         if y > height * .3:
             spray = each(put(fill('M0,0Q9,-5 27,0Q9,4 0,0Z', mix(leaf, stem, rng.random())), 7, -4,
@@ -64,18 +65,21 @@ def bamboo(rng, height, lean, stem='#7fb062', leaf='#3f8054', width=5):
 
 
 def junk():
-    return (fill('M-15,-3Q0,0 16,-5L11,3H-11Z', '#8a6a54') + fill('M-1,-3V-27Q13,-20 12,-5ZM-4,-3V-18Q-12,-13 -12,-4Z', '#e8936c')
+    return (fill('M-15,-3Q0,0 16,-5L11,3H-11Z', '#8a6a54')
+            + fill('M-1,-3V-27Q13,-20 12,-5ZM-4,-3V-18Q-12,-13 -12,-4Z', '#e8936c')
             + line('M-1,-9l12,-1M-1,-15l10,-2', '#b8705e', 1))
 
 
 def moon_bridge():
     span = 'M-46 0Q-24-8-14-19H14Q24-8 46 0H12A12 12 0 0 0-12 0Z'
-    return soft(span, ('#e6dfc8', '#b2ad96', WHITE), sh=(0, 2), w=.6) + line('M-44-5Q-24-13-14-24H14Q24-13 44-5', '#c9705c', 2)
+    return (soft(span, ('#e6dfc8', '#b2ad96', WHITE), sh=(0, 2), w=.6)
+            + line('M-44-5Q-24-13-14-24H14Q24-13 44-5', '#c9705c', 2))
 
 
 def distance(rng):
     art = sky('#74c0ec', '#b4e0ee', '#fbf2cf')
-    art += each(curled_cloud(*one) for one in ((250, 74, 1), (560, 100, .9), (800, 24, .8), (1010, 74, 1), (1350, 40, 1.1)))
+    art += each(curled_cloud(*one)
+                for one in ((250, 74, 1), (560, 100, .9), (800, 24, .8), (1010, 74, 1), (1350, 40, 1.1)))
     far = [(x + rng.uniform(-20, 20), rng.uniform(55, 100), 30) for x in range(0, FIELD, 62)]
     middle = [(210, 104, 32), (372, 112, 34), (470, 58, 28), (690, 66, 30), (836, 104, 30), (1000, 98, 34),
               (1180, 76, 30), (1280, 110, 36), (1540, 100, 34)]
@@ -115,7 +119,8 @@ def lotus_pond(rng, x, y):
                  for turn in (-62, 62, -30, 30, 0))
     for i in range(9):
         a, b = x - 110 + i * 36, y + rng.uniform(-12, 24)
-        art += soft(oval(a, b, 15, 6), ('#5fae68', '#3f8a58', '#96d488'), sh=(0, 2), w=.5) + put(bloom, a, b) * (i % 3 == 1)
+        art += (soft(oval(a, b, 15, 6), ('#5fae68', '#3f8a58', '#96d488'), sh=(0, 2), w=.5)
+                + put(bloom, a, b) * (i % 3 == 1))
     return art
 
 
@@ -123,7 +128,8 @@ def build(assets):
     rng = random.Random(12)
     art = distance(rng) + meadow(rng) + lotus_pond(rng, 460, 592) + lotus_pond(rng, 1120, 604)
     for x, y, height, lean in ((186, 174, 100, 6), (202, 180, 84, 16), (218, 172, 64, 20), (1090, 174, 70, -18),
-                               (1104, 182, 110, -22), (1120, 176, 150, -14), (1136, 184, 130, 12), (1396, 178, 90, -14)):
+                               (1104, 182, 110, -22), (1120, 176, 150, -14), (1136, 184, 130, 12),
+                               (1396, 178, 90, -14)):
         art += put(bamboo(rng, height, lean), x, y) + crowns(rng, x, y, 9, '#5c9460', '#84b46e')
     art += each(crowns(rng, x + rng.uniform(-30, 30), 638, rng.uniform(18, 30), '#4f8a54', '#74ac62')
                 for x in (190, 250, 760, 830, 890, 1390))

@@ -16,7 +16,8 @@ def volcano():
 
 
 def keep():
-    art = soft('M-52 0Q-42-10-40-24H40Q42-10 52 0Z', GRANITE, line('M-44-8H46M-42-16H42M-20-8v8M10-8v8M-6-16v8M24-16v8', GRANITE[1], 1))
+    art = soft('M-52 0Q-42-10-40-24H40Q42-10 52 0Z', GRANITE,
+               line('M-44-8H46M-42-16H42M-20-8v8M10-8v8M-6-16v8M24-16v8', GRANITE[1], 1))
     for tier, half in enumerate((36, 28, 19)):
         windows = fill(each(box(x - 2, -11, 4, 6) for x in range(-half + 8, half - 3, 10)), SLATE[1])
         gable = soft('M-13-17L0-29 13-17Z', PLASTER, sh=(0, 0), w=.4) + line('M-15-17L0-30 15-17', SLATE[1], 2.6)
@@ -27,7 +28,8 @@ def keep():
 
 def torii():
     posts = pair(soft('M19-52h7l3 52h-8Z', VERMILION, fill(box(0, -7, 40, 8), SLATE[1]), sh=(2, 0), w=.5))
-    lintel = soft('M-44-62Q0-54 44-62L40-52Q0-47-40-52Z', VERMILION, line('M-44-62Q0-54 44-62', SLATE[1], 7), sh=(0, 2), w=.5)
+    lintel = soft('M-44-62Q0-54 44-62L40-52Q0-47-40-52Z', VERMILION, line('M-44-62Q0-54 44-62', SLATE[1], 7),
+                  sh=(0, 2), w=.5)
     return posts + soft(box(-35, -41, 70, 5) + box(-3, -52, 6, 12), VERMILION, sh=(0, 1.5), w=.5) + lintel
 
 
@@ -37,13 +39,15 @@ def cherry(rng):
     art = shadow(0, 2, 52, '#6a4868') + each(fill(taper(*knots), '#74505c') for knots in limbs)
     for x, y, size in ((-22, -92, 19), (22, -94, 20), (-50, -66, 17), (52, -70, 17), (0, -78, 18)):
         art += crowns(rng, x, y, size, *BLOSSOM[:2])
-        art += fill(each(oval(x + rng.uniform(-24, 20), y + rng.uniform(-16, 4), rng.uniform(1.4, 2.8)) for _ in range(10)),
+        art += fill(each(oval(x + rng.uniform(-24, 20), y + rng.uniform(-16, 4), rng.uniform(1.4, 2.8))
+                         for _ in range(10)),
                     BLOSSOM[2])
     return art
 
 
 def pine(rng):
-    trunk = fill(taper((0, 2, 5), (8, -20, 4), (-4, -42, 3), (4, -62, 1.5)), '#6a5058') + line('M6-24L30-34M-3-42L-24-48', '#6a5058', 3)
+    trunk = (fill(taper((0, 2, 5), (8, -20, 4), (-4, -42, 3), (4, -62, 1.5)), '#6a5058')
+             + line('M6-24L30-34M-3-42L-24-48', '#6a5058', 3))
     return trunk + each(put(crowns(rng, 0, 0, 13, '#3f7068', '#62987c'), x, y, scale=(1, .6))
                         for x, y in ((32, -36), (-24, -50), (6, -64)))
 
@@ -57,18 +61,22 @@ def lantern():
 
 def koi(x, y, turn):
     body = taper((-16, 0, .5), (-6, -1, 3), (6, 0, 4.4), (14, 1, 1.6))
-    return at(x, y, fill('M-14 0l-8-5 2 5-2 5Z', '#ffd8c0'), clip(body, fill(body, WHITE), fill(blobs((8, 0, 4), (-3, 1, 3.4)), VERMILION[0])),
+    return at(x, y, fill('M-14 0l-8-5 2 5-2 5Z', '#ffd8c0'),
+              clip(body, fill(body, WHITE), fill(blobs((8, 0, 4), (-3, 1, 3.4)), VERMILION[0])),
               r=turn)
 
 
 def distance(rng):
-    art = sky('#9c94dc', '#f4a8bc', '#ffd8a8', '#ffeec4') + glow(1010, 92, 130, '#fff4c8', .8) + fill(oval(1010, 92, 33), '#f8705c')
+    art = (sky('#9c94dc', '#f4a8bc', '#ffd8a8', '#ffeec4') + glow(1010, 92, 130, '#fff4c8', .8)
+           + fill(oval(1010, 92, 33), '#f8705c'))
     art += streak(930, 100, 150, '#ffe8d8', .85) + streak(150, 50, 200, '#ffd8dc') + streak(1240, 40, 190, '#ffd8dc')
-    art += hills(rng, 138, 34, 150, '#c4a0cc', '#f0c4c4') + put(volcano(), 790, 146) + streak(560, 108, 170, '#fff0e4', .8)
+    art += (hills(rng, 138, 34, 150, '#c4a0cc', '#f0c4c4') + put(volcano(), 790, 146)
+            + streak(560, 108, 170, '#fff0e4', .8))
     art += hills(rng, 146, 18, 120, '#8c8cb4', '#b8a4bc') + birds(1080, 62, '#fff6f0')
     art += fill('M250 150Q320 122 380 124T500 150Z', '#6c8c88') + put(keep(), 372, 132, scale=.86)
     art += fill('M1130 150Q1200 126 1250 128T1360 150Z', '#6c8c88') + put(keep(), 1250, 134, scale=.56)
-    art += each(crowns(rng, x + rng.uniform(-6, 6), 140, rng.uniform(6, 10), *rng.choice((BLOSSOM[:2], ('#58807c', '#7ca08c'))))
+    art += each(crowns(rng, x + rng.uniform(-6, 6), 140, rng.uniform(6, 10),
+                       *rng.choice((BLOSSOM[:2], ('#58807c', '#7ca08c'))))
                 for start in (270, 1150) for x in range(start, start + 210, 20))
     glitter = line('M984 147h52m-44 5h36m-28 5h22', '#ff9878', 2.2, .8)
     return (art + water(rng, 143, '#f8d0c0', '#b8b4e0', '#9cacdc') + glitter + put(torii(), 640, 156, scale=.9))
@@ -85,7 +93,8 @@ def garden(rng):
         art += tuft(x, y, rng.choice(('#649474', '#70a078', '#c4d4a0')), .7 + depth_at(y) * .4)
         if rng.random() < .3:
             art += fill(blobs((x, y + 2, 26, 4), (x + 18, y + 5, 18, 3)), BLOSSOM[1], .4)
-    art += each(put(fill('M-3 0Q0-3 3.4 0Q0 2.4-3 0Z', rng.choice(BLOSSOM[1:])), rng.uniform(0, FIELD), rng.uniform(110, HEIGHT),
+    art += each(put(fill('M-3 0Q0-3 3.4 0Q0 2.4-3 0Z', rng.choice(BLOSSOM[1:])), rng.uniform(0, FIELD),
+                    rng.uniform(110, HEIGHT),
                     rng.uniform(-40, 40), rng.uniform(.7, 1.3)) for _ in range(620))
     moss = fill(blobs((-6, -16, 11, 5), (6, -15, 7, 3)), '#84b078')
     rocks = ((420, 258, .8), (880, 332, .7), (1200, 404, .9), (600, 476, .8), (590, 590, 1.7), (1010, 600, 1.4))
@@ -99,7 +108,8 @@ def build(assets):
     art += each(put(cherry(rng), x, y, scale=scale, flip=x > 800)
                 for x, y, scale in ((214, 180, 1.05), (510, 174, .72), (1130, 178, .9), (1410, 182, 1.1)))
     art += each(put(lantern(), x, 182, scale=.9) for x in (420, 720, 930, 1240))
-    art += pond(750, 600, 130, 32, GRANITE[0], '#6884bc', '#98b0dc') + koi(700, 604, -14) + koi(800, 612, 170) + koi(860, 616, 8)
+    art += (pond(750, 600, 130, 32, GRANITE[0], '#6884bc', '#98b0dc') + koi(700, 604, -14) + koi(800, 612, 170)
+            + koi(860, 616, 8))
     art += put(lantern(), 540, 616, scale=1.5)
     art += each(crowns(rng, x, 636, rng.uniform(20, 30), *(BLOSSOM[:2] if i % 2 else ('#47786c', '#68a07c')))
                 for i, x in enumerate((200, 270, 350, 1110, 1190, 1270, 1380)))

@@ -78,7 +78,8 @@ def peak(rng, x, half, height, rock, shade, snow=.36):
 
 
 def water(rng, top, *colours):
-    ripples = each(f'M{x},{rng.uniform(top + 3, HORIZON + 8):.0f}h{rng.uniform(8, 30):.0f}' for x in range(0, FIELD, 22))
+    ripples = each(f'M{x},{rng.uniform(top + 3, HORIZON + 8):.0f}h{rng.uniform(8, 30):.0f}'
+                   for x in range(0, FIELD, 22))
     return fade(box(-10, top, FIELD + 20, HORIZON + 24 - top), *colours) + line(ripples, WHITE, 1.3, .65)
 
 

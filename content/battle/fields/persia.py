@@ -15,14 +15,17 @@ def pointed_arch(x, y, w, h):
 def dome(paint):
     bulb = 'M-20 0C-34-22-10-32 0-46C10-32 34-22 20 0Z'
     pattern = line('M-28-8l7-6 7 6 7-6 7 6 7-6 7 6 7-6 7 6', paint[2], 1.4) + line('M-26-2H26', GOLD[0], 2)
-    drum = soft(box(-20, 0, 40, 14), ADOBE, fill(each(pointed_arch(x, 12, 5, 9) for x in (-12, -4, 4, 12)), '#9c7064'), w=.5)
-    return line('M0-44V-55', GOLD[1], 1.6) + fill(oval(0, -50, 2.2), GOLD[0]) + drum + soft(bulb, paint, pattern, sh=(7, 1), w=.5)
+    drum = soft(box(-20, 0, 40, 14), ADOBE, fill(each(pointed_arch(x, 12, 5, 9) for x in (-12, -4, 4, 12)), '#9c7064'),
+                w=.5)
+    return (line('M0-44V-55', GOLD[1], 1.6) + fill(oval(0, -50, 2.2), GOLD[0]) + drum
+            + soft(bulb, paint, pattern, sh=(7, 1), w=.5))
 
 
 def minaret(height):
     bands = line(f'M-8{-height * .3}h16M-8{-height * .55}h16', TILE[0], 3)
     return (soft(f'M-6 0L-4{-height}H4L6 0Z', ADOBE, bands, sh=(3, 0), w=.5)
-            + soft(box(-8, -height * .84, 16, 5, 2), ADOBE, sh=(3, 1), w=.5) + put(dome(TILE), 0, -height - 2, scale=.26))
+            + soft(box(-8, -height * .84, 16, 5, 2), ADOBE, sh=(3, 1), w=.5)
+            + put(dome(TILE), 0, -height - 2, scale=.26))
 
 
 def palace():
@@ -38,8 +41,10 @@ def town(rng, left, right):
     art = ''
     for x in range(left, right, 21):
         height = rng.uniform(14, 34)
-        art += put(dome(rng.choice((ADOBE, ADOBE, TILE))), x + 13, 148 - height, scale=.36) if rng.random() < .35 else ''
-        art += soft(box(x, 152 - height, 27, height + 6), ADOBE, fill(pointed_arch(x + 9, 165 - height, 4, 8), '#b08470'),
+        art += (put(dome(rng.choice((ADOBE, ADOBE, TILE))), x + 13, 148 - height, scale=.36) if rng.random() < .35
+                else '')
+        art += soft(box(x, 152 - height, 27, height + 6), ADOBE,
+                    fill(pointed_arch(x + 9, 165 - height, 4, 8), '#b08470'),
                     sh=(7, 0), w=.4)
     return art
 
@@ -49,7 +54,8 @@ def column(height, capital):
     top = f'V{-height}h16' if capital else f'V{-height + 5}l5-5 4 6 7 3'
     bulls = soft('M-8 0v-6h-10q-6-2-4-9l6-3 4 4h24l4-4 6 3q2 7-4 9h-10v6Z', MARBLE, sh=(2, 2), w=.7)
     return (soft(f'M-8-6{top}V-6Z', MARBLE, flutes, sh=(4, 0), w=.7)
-            + soft('M-13 2q0-9 5-10H8q5 1 5 10Z', MARBLE, sh=(4, 1), w=.7) + (put(bulls, 0, -height) if capital else ''))
+            + soft('M-13 2q0-9 5-10H8q5 1 5 10Z', MARBLE, sh=(4, 1), w=.7)
+            + (put(bulls, 0, -height) if capital else ''))
 
 
 def camel():
@@ -72,11 +78,14 @@ def dune(x, y, half, height, lit, shade):
 
 
 def distance(rng):
-    art = sky('#48b0d8', '#a4dcdc', '#fff0c0', '#ffd898') + glow(330, 70, 150, '#fffbe0', .9) + fill(oval(330, 70, 24), '#fffdf0')
+    art = (sky('#48b0d8', '#a4dcdc', '#fff0c0', '#ffd898') + glow(330, 70, 150, '#fffbe0', .9)
+           + fill(oval(330, 70, 24), '#fffdf0'))
     art += streak(520, 48, 170, WHITE, .5) + streak(1120, 62, 220, WHITE, .5)
     art += each(peak(rng, x, half, height, '#e4b49c', '#b88088', 0) for x, half, height in
-                ((90, 190, 78), (560, 200, 70), (1080, 170, 66), (1330, 230, 90), (1560, 160, 70))) + mist(90, '#ffe4b0', .7)
-    art += each(dune(x, 166, rng.uniform(130, 190), rng.uniform(30, 46), '#f8d090', '#e4ac74') for x in range(0, FIELD + 99, 170))
+                ((90, 190, 78), (560, 200, 70), (1080, 170, 66), (1330, 230, 90),
+                 (1560, 160, 70))) + mist(90, '#ffe4b0', .7)
+    art += each(dune(x, 166, rng.uniform(130, 190), rng.uniform(30, 46), '#f8d090', '#e4ac74')
+                for x in range(0, FIELD + 99, 170))
     art += town(rng, 590, 730) + town(rng, 900, 1040) + put(palace(), 815, 160, scale=1.04)
     return art + each(put(camel(), x, 160, scale=.9) for x in (1196, 1232, 1268, 1304))
 
@@ -88,7 +97,8 @@ def mosaic(rng, x, y):
         for place in range(-5, 6):
             if abs(place) / 5 + abs(row) / 3 < rng.uniform(.7, 1.3):
                 a, b = x + place * 18 + row % 2 * 9, y + row * 5.5
-                tiles += fill(poly([(a - 8, b), (a, b - 4.6), (a + 8, b), (a, b + 4.6)]), TILE[0] if row % 2 else MARBLE[2], .62)
+                tiles += fill(poly([(a - 8, b), (a, b - 4.6), (a + 8, b), (a, b + 4.6)]), TILE[0] if row % 2
+                              else MARBLE[2], .62)
     return fill(oval(x, y, 84, 15), SHADOW, .1) + tiles
 
 
@@ -96,7 +106,8 @@ def desert(rng):
     art = ground(rng, ('#fadfa4', '#f2cc88', '#e8b874', '#d8a060'), ('#d89858', '#fff0c0'))
     for feet in LANES:
         way, points = track(rng, feet, mix('#e4bc88', '#d0a070', depth_at(feet)), '#fff4d0', (12, 19), .8)
-        art += way + each(clip(oval(x, feet - 4, rng.uniform(70, 130), 26), flagstones(rng, feet, ('#ecd0a4', '#c09468', '#f8e4c0'), (30, 11), 3, .2))
+        art += way + each(clip(oval(x, feet - 4, rng.uniform(70, 130), 26),
+                               flagstones(rng, feet, ('#ecd0a4', '#c09468', '#f8e4c0'), (30, 11), 3, .2))
                           for x in (rng.uniform(200, 700), rng.uniform(900, 1400)))
         art += grit(rng, points, '#b07c50', '#fbe8c4')
     for x, y in verges(rng, 20):

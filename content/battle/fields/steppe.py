@@ -10,7 +10,8 @@ FLAG_COLOURS = ('#4f8fd8', '#fbf4e2', '#e0604a', '#58b070', '#f6d05a')
 def ger(trim):
     band = (fill(box(-40, -25, 80, 7), trim) + line(each(f'M{x}-20l3-3 3 3' for x in range(-36, 36, 8)), FELT[0], 1.1)
             + line('M-40-11Q0-6 40-11M-40-4Q0 1 40-4', FELT[1], 1))
-    door = soft(box(-12, -17, 13, 20, 1), ('#e0703c', '#b04c30', '#f6a060'), line('M-5.5-17V3', GOLD[0], 1), sh=(1, 0), w=.6)
+    door = soft(box(-12, -17, 13, 20, 1), ('#e0703c', '#b04c30', '#f6a060'), line('M-5.5-17V3', GOLD[0], 1), sh=(1, 0),
+                w=.6)
     ribs = line('M0-46L-24-22M0-46L-8-21M0-46L10-21M0-46L25-22', FELT[1], 1) + fill(oval(0, -45, 15, 8), trim)
     smoke = fill(taper((0, -46, 1), (5, -58, 3), (0, -70, 4.4), (12, -82, 1)), WHITE, .55)
     return (shadow(4, 1, 44) + soft('M-34 0V-24H34V0Q0 7-34 0Z', FELT, band, sh=(9, 0)) + door + smoke
@@ -21,7 +22,8 @@ def horse(coat, grazing):
     neck = ((9, -17, 4.4), (17, -13, 3), (21, -3, 2)) if grazing else ((9, -17, 4.6), (15, -27, 3), (23, -24, 2))
     dark = mix(coat, INK, .5)
     return (shadow(0, 0, 16) + line('M-10-13L-11 0M-6-13L-5 0M7-13L6 0M10-13L12 0', mix(coat, INK, .2), 2.2)
-            + fill(taper((-12, -19, 1), (-17, -14, 2.2), (-17, -4, .6)), dark) + put(fill(taper(*neck[:2]), dark), -1, -2)
+            + fill(taper((-12, -19, 1), (-17, -14, 2.2), (-17, -4, .6)), dark)
+            + put(fill(taper(*neck[:2]), dark), -1, -2)
             + fill(oval(0, -16, 13, 6), coat) + fill(taper(*neck), coat))
 
 
@@ -38,24 +40,29 @@ def cairn(rng):
         art += line(poly(string)[:-1], '#8a7a64', .8)
         art += each(fill(poly([(x, y), (x + side * 7, y + 5), (x + side * 2, y + 13)]), FLAG_COLOURS[i % 5])
                     for i, (x, y) in enumerate(string[1:-1]))
-    stones = [(x * 11 + rng.uniform(-2, 2) - (4 - row) * 5.5, -row * 8) for row in range(4, -1, -1) for x in range(5 - row)]
-    return (art + each(soft(oval(x, y - 3, 7.5, 5.6), ('#b8b4ac', '#8e8a8c', '#dcd8cc'), sh=(2, 2), w=.6) for x, y in stones)
+    stones = [(x * 11 + rng.uniform(-2, 2) - (4 - row) * 5.5, -row * 8) for row in range(4, -1, -1)
+              for x in range(5 - row)]
+    return (art + each(soft(oval(x, y - 3, 7.5, 5.6), ('#b8b4ac', '#8e8a8c', '#dcd8cc'), sh=(2, 2), w=.6)
+                       for x, y in stones)
             + fill(taper((0, -82, 2), (12, -88, 4), (28, -82, 1)), FLAG_COLOURS[0]))
 
 
 def standard():
-    return (line('M0 0V-70', '#8a6a48', 2.6) + soft('M-7-68H7Q11-52 8-42L4-47 0-40-4-47-8-42Q-11-52-7-68Z', FELT, sh=(3, 0), w=.6)
+    return (line('M0 0V-70', '#8a6a48', 2.6)
+            + soft('M-7-68H7Q11-52 8-42L4-47 0-40-4-47-8-42Q-11-52-7-68Z', FELT, sh=(3, 0), w=.6)
             + line('M-8-68H8M0-68V-82M-5-78q0 7 5 7t5-7', GOLD[1], 2))
 
 
 def feather_grass(rng, x, y, scale):
-    blades = each(f'M{dx} 0q{rng.uniform(0, 4):.1f}-14 {rng.uniform(9, 19):.1f}-{rng.uniform(13, 24):.0f}' for dx in (-4, -1, 2, 5))
+    blades = each(f'M{dx} 0q{rng.uniform(0, 4):.1f}-14 {rng.uniform(9, 19):.1f}-{rng.uniform(13, 24):.0f}'
+                  for dx in (-4, -1, 2, 5))
     return put(line(blades, '#fbf0c4', 1.3, .85) + tuft(0, 1, '#a0963e'), x, y, scale=scale)
 
 
 def distance(rng):
     art = sky('#3f94e4', '#84c6f2', '#e4f2ea')
-    art += each(cloud(*one) for one in ((150, 70, 1), (470, 56, 1.25), (760, 86, .7), (1010, 50, 1.35), (1330, 74, .95)))
+    art += each(cloud(*one)
+                for one in ((150, 70, 1), (470, 56, 1.25), (760, 86, .7), (1010, 50, 1.35), (1330, 74, .95)))
     art += each(peak(rng, x, half, height, '#9cb8dc', '#6c86bc') for x, half, height in
                 ((60, 150, 84), (300, 170, 100), (430, 120, 74), (850, 140, 78), (1150, 130, 76), (1280, 180, 104),
                  (1520, 150, 88))) + mist(96, '#e4f2ea', .6)
@@ -80,7 +87,8 @@ def grassland(rng):
         else:
             art += tuft(x, y, rng.choice(('#9ca044', '#a89440', '#e8dc90')), .7 + depth_at(y) * .4)
             art += flowers(x, y, rng.choice(('#b89ce0', '#e87858', '#fbf6e0'))) if roll > .84 else ''
-    rocks = ((300, 256, .8), (690, 330, .6), (1010, 404, .9), (520, 476, .7), (1290, 262, .7), (380, 596, 2), (424, 604, 1.1))
+    rocks = ((300, 256, .8), (690, 330, .6), (1010, 404, .9), (520, 476, .7), (1290, 262, .7), (380, 596, 2),
+             (424, 604, 1.1))
     return art + each(boulder(*rock, ('#bcb0a0', '#948880', '#e0d6c0'), '#9ca044') for rock in rocks)
 
 
