@@ -74,7 +74,7 @@ def build(assets):
         'card_star_dark.png': Picture.centred(put(rank_star(False), scale=.52), 24),
         'card_tick.png': Picture.centred(chosen, 42),
         'cd.png': Picture(fill(box(2, 0, 114, 114, 11), '#10142c'), 116, 114),
-        'card_cant_use_tip.png': card(fill(box(1, 1, 118, 118, 14), '#1c1620', .85)),
+        'card_cant_use_tip.png': card(fill(box(1, 1, 118, 118, 14), '#1c1620', .7)),
         'card_mine_cost_board.png': Picture.centred(cost_badge(), 84, 38),
         'card_xp_progress_bg.png': Picture.centred(at(-54, -7, well(108, 14, 7)), 114, 22),
         'card_xp_progress_bar.png': Picture(fluid(105, 11), 105, 11),

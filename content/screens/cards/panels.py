@@ -12,7 +12,7 @@ ARENA_PATH = 'UI/BattlePreparing/BattlePreParePvPInfoLayer/BattlePreParePvPInfoL
 # The frame reaches beyond the root's box on both sides: six enemies in a row need the width.
 SIZE, MIDDLE = (400, 374), 195
 ENEMY_STEP, ENEMY_Y = 70.6, 109
-BUTTON_Y = 42
+RULE_Y, BUTTON_Y = 165, 42
 
 INK_DIGITS, INK_CELL = 'UI/BattlePreparing/ink_digits.png', (20, 26)
 
@@ -45,13 +45,15 @@ def name_scroll():
     cloth = 'M0-19H226L212 0 226 19H0Z'
     hem = line('M6-14H214M6 14H214', GOLD[1], 1.6)
     return (drop(cloth, 4) + solid(cloth, ('#ffefb4', '#f0c868', '#fffbe6'), hem, sh=(0, 3))
-            + round_button(21, CRIMSON, put(swords(), scale=.56)))
+            + round_button(21, CRIMSON, put(swords(), scale=.8)))
 
 
 def enemy_stamp():
-    plate = box(-47, -13, 94, 26, 6)
-    return (drop(plate, 2) + solid(plate, CRIMSON, line(box(-44, -10, 88, 20, 4), GOLD[0], 1.2), sh=(0, 2), w=2)
-            + lettering(0, -1, '敌方阵容', 18, CREAM, None, gap=1))
+    """The code puts this at (150, 167) and tilts it by 15 degrees; it is drawn so as to lie level on the rule."""
+    plate = 'M-52-12H52L60 0 52 12H-52L-60 0Z'
+    sign = (drop(plate, 2) + solid(plate, CRIMSON, line(plate, GOLD[0], 3), sh=(0, 3), w=2)
+            + lettering(1, -1, '敌方阵容', 18, CREAM, None, gap=3))
+    return put(put(sign, MIDDLE - 150, 167 - RULE_Y), turn=15)
 
 
 def boss_mark():
@@ -75,8 +77,8 @@ def stage_panel():
         ImageView('Image_name_scroll', (112, 350), image=Picture(name_scroll(), 258, 56, -28, -28)),
         ui.body('Label_city_name', (40, 354), '', anchor=ui.LEFT, visible=False),
         stars,
-        ui.body('Label_city_info_limited', (MIDDLE - 135, 234), '', visible=False),
-        ui.rule('Image_rule', (MIDDLE, 163), 400),
+        ui.body('Label_city_info_limited', (MIDDLE - 135, 235), '', visible=False),
+        ui.rule('Image_rule', (MIDDLE, RULE_Y), 400),
         enemies,
         ui.body('Label_stamina', (2, BUTTON_Y + 1), '体力消耗:', 18, anchor=ui.LEFT),
         ui.icon('Image_stamina', (99, BUTTON_Y), 'stamina', 36),
@@ -126,7 +128,7 @@ def arena_panel():
 
 def build(assets):
     assets.picture(INK_DIGITS, strip(INK_CELL, WHITE, advance=14, edge=None))
-    own_atlas(assets, STAGE_PATH).frames({'enemy_team_text.png': Picture.centred(enemy_stamp(), 104, 38),
+    own_atlas(assets, STAGE_PATH).frames({'enemy_team_text.png': Picture.around(enemy_stamp()),
                                           'boss.png': Picture.centred(boss_mark(), 84, 112)})
     assets.layout(STAGE_PATH, stage_panel())
     assets.layout(ARENA_PATH, arena_panel())

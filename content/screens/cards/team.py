@@ -18,7 +18,7 @@ def slot_picture(*marks, plus=False):
 
 
 def unlock_button():
-    return Picture.centred(at(0, -19, lock(), s=1.05) + at(-41, 9, button(82, 32, '解锁', GO, size=19)), SLOT)
+    return slot_picture(at(0, -19, lock(), s=1.05), at(-41, 9, button(82, 32, '解锁', GO, size=19)))
 
 
 def leader_marker():
@@ -30,7 +30,8 @@ def leader_marker():
 
 def shelf():
     width = BOARD[0]
-    return [Layout('', (0, 0), ImageView('', (width / 2, 0), image=frames.STONES, anchor=(.5, 0)),
+    edges = [Layout('', (x, 0), size=(7, SHELF - 6), fill=INK) for x in (-7, width)]
+    return [edges, Layout('', (0, 0), ImageView('', (width / 2, 0), image=frames.STONES, anchor=(.5, 0)),
                    size=(width, SHELF), clip=True),
             Layout('', (0, SHELF - 12), ImageView('', (width / 2, 12), image=frames.BEAM), size=(width, 24), clip=True)]
 
@@ -38,8 +39,7 @@ def shelf():
 def build(assets):
     own_atlas(assets, PATH).frames({'card_stone_bottom.png': slot_picture(plus=True),
                                     'unlock_slot.png': unlock_button(), 'card_bottom.png': leader_marker()})
-    # The first locked slot carries the unlock button, which has to hide this padlock.
-    locked = slot_picture(at(0, -19, lock(), s=1.05, o=.55))
+    locked = slot_picture(at(0, 0, lock(), s=1.15, o=.7))
     slots = [ImageView(f'Image_card_{i + 1}', (FIRST_SLOT_X + SLOT_STEP * i, SLOT_Y), image=locked) for i in range(6)]
     assets.layout(PATH, ui.screen(
         ui.heading('Label_title', (118, 612), '选择队伍', 30, CREAM, anchor=ui.LEFT),

@@ -21,6 +21,13 @@ bool showsCards(const BagLayer* bag)
     return bag && !bag->getShownViews().empty();
 }
 
+CardView* revealLastCard(BagLayer& bag)
+{
+    CardView* last = bag.getShownViews().back();
+    bag.scrollToCard(last->m_pCard);
+    return last;
+}
+
 void runAfter(Node* node, float seconds, std::function<void()> callback)
 {
     node->runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}));
@@ -97,7 +104,7 @@ Node* MainMenuScene::findTutorialTarget() const
     case Tutorial::OPEN_FOOD_BAG:
         return upgrade ? upgrade->getFirstSlot() : nullptr;
     case Tutorial::CHOOSE_FOOD:
-        return upgrade && showsCards(upgrade->fodderBag) ? upgrade->fodderBag->getShownViews().back().get() : nullptr;
+        return upgrade && showsCards(upgrade->fodderBag) ? revealLastCard(*upgrade->fodderBag) : nullptr;
     case Tutorial::CONFIRM_FOOD:
         return upgrade ? upgrade->getBagConfirmButton() : nullptr;
     case Tutorial::UPGRADE_CARD:
