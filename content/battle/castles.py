@@ -54,8 +54,9 @@ class Castle:
         self.cloth = tone(mix(style.cloth[0], SOOT[0], .2 * state)) if state else style.cloth
 
     def back(self):
-        shade = fill('M0,186H150Q176,192 176,206L146,250V360Q186,368 180,388L120,430L150,500L180,570L70,612H0Z',
-                     '#20302a', .22)
+        cast = each(poly([(0, base - 70), (150, base - 70), (170, base - 18), (CORNER, base + 14), (0, base)])
+                    for base in (226, 402, 600))
+        shade = blur(fill(cast + box(0, 190, 88, 450), '#20283a', .3), 4)
         paving = self.style.paving
         ramp = cel('M72,398L142,376L166,392L92,417Z', paving, 2, line('M79,404L150,381M85,410L158,387', paving[1], 2),
                    edge=False)
@@ -68,7 +69,7 @@ class Castle:
         return art + each(blaze(*fire) for fire in fires.get(self.state, ()))
 
     def front(self):
-        top = put(self.flag(), 66, 2) + put(self.brazier() if self.style.spiked else self.drum(), 4, -2, 0, .9)
+        top = put(self.flag(), -48, 2) + put(self.brazier() if self.style.spiked else self.drum(), 22, 0, 0, .8)
         art = self.bastion(600, 78, self.drape(), top) + self.curtain(584, 680)
         return art + (blaze(40, 540 if self.state == RUINED else 510, 7 + 4 * self.state, .3) if self.state else '')
 

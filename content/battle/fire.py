@@ -7,7 +7,7 @@ FIRE = ('#e8481c', '#ff9a28', '#ffe060', WHITE)
 FROST = ('#2c84d8', '#62d0f5', '#c4f4ff', WHITE)
 VENOM = ('#2f8a3c', '#6cd43c', '#ccf870', WHITE)
 HOLY = ('#f0a020', '#ffd34a', '#fff3b0', WHITE)
-SMOKE = ('#847878', '#5c5058', '#a89c98')
+SMOKE = ('#9c8c84', '#746468', '#c0b4a8')
 DUST = ('#f4ecd8', '#d4c4a4', WHITE)
 
 
@@ -103,7 +103,7 @@ def explosion(t, radius, seed=1, floor=None, rubble=None):
                       radius * size * rng.uniform(.8, 1.15) * life))
     cooled = min(1, max(0, (t - .3) / .3))
     paint = tuple(mix(hot, cold, cooled) for hot, cold in zip(('#f8701c', '#d03c1c', '#ffa838'), SMOKE))
-    art += faded(billow(puffs, paint), 3.2 * (1.04 - t))
+    art += faded(billow(puffs, paint), 2.3 * (1.05 - t))
     for colour, size, end in zip(FIRE, (.92, .8, .6, .42), (.8, .7, .56, .4)):
         k = size * (1 - (t / end) ** 4)
         art += fill(blobs(*((x * k, y * k, r * k) for x, y, r in puffs)), colour) if t < end else ''

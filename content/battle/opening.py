@@ -1,7 +1,6 @@
 """The flourish that opens a fight: swords clash over a shield, and the word for the fight slams down."""
 from battle.fire import HOLY, flash, splinters
-from kit.icons import shield
-from kit.pieces import ribbon
+from kit.pieces import stud
 from pen import *
 from pipeline.armature import Armature, Pose
 from pipeline.picture import GROUND_DENSITY
@@ -18,6 +17,24 @@ def great_sword(grip):
     return blade + handle + guard + solid(oval(0, 158, 15), GOLD, w=4) + solid(oval(0, 90, 10), grip, sh=(2, 2), w=2.6)
 
 
+def crest(paint):
+    d = 'M0-150Q56-112 122-120C136 20 88 118 0 172C-88 118-136 20-122-120Q-56-112 0-150Z'
+    field = solid(d, paint, rays(220, paint[2], .35, 14), glow(0, -30, 110, paint[2], .7), sh=(-5, -8), w=3, hi=0)
+    rivets = pair(each(stud(x, y, 4.6, STEEL) for x, y in ((56, -110), (112, -106), (113, -44), (42, 124))))
+    jewel = solid(poly([(0, -160), (17, -136), (0, -112), (-17, -136)]), CRIMSON, sh=(5, 3), w=3.4)
+    return solid(d, GOLD, sh=(6, 6), w=4.4, hi=4) + put(field, scale=.84) + rivets + jewel
+
+
+def scroll():
+    """The band that carries the word."""
+    dark = tone(CRIMSON[1])
+    tail = (solid('M130-22Q196-30 262-6L230 26 250 70Q190 52 130 62Z', dark, line('M170 46Q206 42 232 52', GOLD[1], 3),
+                  w=4)
+            + flat('M176 46L130 62V36Z', dark[1], 3))
+    trim = line('M-176-34Q0-64 176-34M-176 35Q0 27 176 35', GOLD[0], 3.4)
+    return pair(tail) + solid('M-176-45Q0-75 176-45V46Q0 38-176 46Z', CRIMSON, trim, sh=(0, 6), w=4, hi=3)
+
+
 def war_banner(paint):
     """Streams out to the right."""
     d = 'M0-62Q150-84 300-58T470-66L420-6 480 50Q380 76 290 56T0 62Z'
@@ -27,8 +44,10 @@ def war_banner(paint):
 
 
 def word(character):
-    return (lettering(0, 0, character, 124, '#8f2226', INK)
-            + put(lettering(0, 0, character, 124, GOLD[0], '#8f2226'), scale=.94))
+    size, baseline = 116, 42
+    outline = text(character, 0, baseline + 4, size, INK, 17) + text(character, 0, baseline, size, INK, 17)
+    bevel = reinked(GOLD[1], text(character, 0, baseline + 3, size, GOLD[1], 6))
+    return outline + bevel + reinked(GOLD[0], text(character, 0, baseline - 1, size, GOLD[2], 5))
 
 
 def skeleton():
@@ -39,12 +58,12 @@ def skeleton():
     rig.bone('light', 'all', art=sunburst, scale=2.7, alpha=0)
     rig.bone('banner_left', 'all', art=put(war_banner(BLUE), flip=True), alpha=0)
     rig.bone('banner_right', 'all', art=war_banner(CRIMSON), alpha=0)
-    rig.bone('shield', 'all', (0, -14), [put(shield(paint), scale=6.2) for paint in (BLUE, VIOLET)], alpha=0)
+    rig.bone('shield', 'all', (0, -14), [crest(paint) for paint in (BLUE, VIOLET)], alpha=0)
     rig.bone('sword_left', 'all', (0, -14), great_sword(BLUE), turn=48, alpha=0)
     rig.bone('sword_right', 'all', (0, -14), put(great_sword(CRIMSON), flip=True), turn=-48, alpha=0)
-    rig.bone('ribbon', 'all', (0, 46), put(ribbon(150), scale=2.3), alpha=0)
-    rig.bone('first', 'all', (-68, 30), [word('开'), word('对')], alpha=0)
-    rig.bone('second', 'all', (68, 30), [word('战'), word('决')], alpha=0)
+    rig.bone('ribbon', 'all', (0, 52), scroll(), alpha=0)
+    rig.bone('first', 'all', (-66, 42), [word('开'), word('对')], alpha=0)
+    rig.bone('second', 'all', (66, 42), [word('战'), word('决')], alpha=0)
     rig.bone('sparks', 'all', (0, -14), splinters(.45, 150, 14, GOLD[2], width=8), alpha=0)
     rig.bone('flash', 'all', (0, -14), glow(0, 0, 110, WHITE) + flash(130, HOLY, points=9), alpha=0)
     return rig

@@ -54,7 +54,7 @@ def rocket(phase=None):
 
 
 def fire_bottle(phase=None):
-    jar = small(oval(0, 3, 8) + box(-3, -10, 6, 8), ('#d8844c', '#a85838', '#f0b078'), line('M-9 3H9', CRIMSON[0], 3))
+    jar = small(oval(0, 3, 8) + box(-3, -10, 6, 8), LEAF, line('M-9 3H9', PARCHMENT[0], 3.4))
     wick = '' if phase is None else put(flame(phase, 5, 19), 0, -14, -34 - phase * 360)
     return put(wick + jar + small(box(-4, -14, 8, 5, 2), IVORY), turn=(phase or 0) * 360)
 

@@ -27,11 +27,12 @@ def digits(x, y, value, height=16, colour=WHITE, align=.5, edge=INK):
     return at(x, y, outline, layer(colour, STROKE), s=height / 19)
 
 
-def strip(cell, colour=WHITE, glyphs='0123456789', advance=None, edge=INK, height=None, lower=None):
+def strip(cell, colour=WHITE, glyphs='0123456789', advance=None, edge=INK, height=None, lower=None, weight=1):
     """A digit strip with one cell for each of `glyphs` (a space is an empty cell), in the order of character codes.
 
     The numerals are as large as the cell and the label's `advance` allow, unless `height` (with the outline) is less;
-    in a tall cell they grow somewhat narrow. `lower` is a second colour that they fade to at the foot.
+    in a tall cell they grow somewhat narrow. `lower` is a second colour that they fade to at the foot, and
+    `weight` thickens their strokes.
     """
     width, cell_height = cell
     across = min((advance or width) / ADVANCE, (width - 1) / (10 + OUTLINE))
@@ -44,7 +45,7 @@ def strip(cell, colour=WHITE, glyphs='0123456789', advance=None, edge=INK, heigh
 
     def numeral(d):
         outline = at(0, DROP, line(d, edge, OUTLINE - .8)) + line(d, edge, OUTLINE - .8) if edge else ''
-        return at(-5, -8 - DROP / 2, outline, line(d, 'url(#numeral)' if lower else colour, STROKE + .2))
+        return at(-5, -8 - DROP / 2, outline, line(d, 'url(#numeral)' if lower else colour, (STROKE + .2) * weight))
 
     cells = each(put(numeral(NUMERALS[glyph]), width * (i + .5), cell_height / 2, scale=(across, down))
                  for i, glyph in enumerate(glyphs) if glyph != ' ')

@@ -75,13 +75,11 @@ TEST_F(AssetsTest, EveryPictureDecodesAndFitsATexture)
 TEST_F(AssetsTest, TheTwoHalvesOfEachBattlefieldSpanIt)
 {
     constexpr float OVERLAP = 3, FIELD_WIDTH = 1600;
-    for (const std::string& first : assets("_1.jpg")) {
-        const std::string second = first.substr(0, first.rfind('_')) + "_2.jpg";
-        const Texture* left = TextureCache::addImage(first);
-        const Texture* right = TextureCache::addImage(second);
-        ASSERT_TRUE(left && right) << first;
-        EXPECT_NEAR(left->getContentSize().width - OVERLAP + right->getContentSize().width, FIELD_WIDTH + 1, 1)
-            << first;
+    for (const std::string land : {"china", "menggu", "riben", "bosi", "ouzhou", "maya"}) {
+        const Texture* left = TextureCache::addImage(land + "_1.jpg");
+        const Texture* right = TextureCache::addImage(land + "_2.jpg");
+        ASSERT_TRUE(left && right) << land;
+        EXPECT_NEAR(left->getContentSize().width - OVERLAP + right->getContentSize().width, FIELD_WIDTH + 1, 1) << land;
     }
 }
 
