@@ -10,7 +10,7 @@ WIDTH, CAP = 776, 12
 def band(height):
     """Bright along its edges and clear in the middle, so that the units on it stay easy to see."""
     d = box(1.5, 1.5, WIDTH - 3, height - 3, CAP - 2)
-    return fade(d, ('#ffffff', .95), ('#ffffff', .55), ('#ffffff', .95)) + line(d, '#ffffff', 3)
+    return fade(d, ('#ffffff', .8), ('#ffffff', .4), ('#ffffff', .8)) + line(d, '#ffffff', 3)
 
 
 def bar_end(height):

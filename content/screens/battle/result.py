@@ -5,9 +5,10 @@ and a strip along its foot (the stars' conditions, or the endless trial's times)
 """
 from kit import icons, pieces
 from kit import widgets as ui
+from kit.digits import strip
 from pen import *
 from pipeline.assets import RESIDENT
-from pipeline.layout import ImageView, Layout
+from pipeline.layout import ImageView, Layout, TextAtlas
 from pipeline.picture import Picture
 from screens.battle import crests
 from screens.battle.parts import MIDDLE, SIZE, keep, spaced_number
@@ -15,48 +16,62 @@ from screens.battle.parts import MIDDLE, SIZE, keep, spaced_number
 BOARD, BOARD_CENTRE = (820, 376), (MIDDLE, 260)
 TEAM_X, TEAM_WIDTH = 392, 584
 COLUMN, COLUMN_CENTRE = (164, 252), (778, 274)
-REWARD_Y, RANK_Y, CARD_Y, STRIP_Y, BUTTON_Y = 378, 326, 246, 124, 54
-RANK_BAR = (420, 18)
+REWARD_Y, RANK_Y, CARD_Y, STRIP_Y, BUTTON_Y = 378, 327, 246, 126, 54
+REWARD_X = [TEAM_X + 197 * i for i in (-1, 0, 1)]
+RANK_BAR = (404, 18)
 RIBBON_Y = 460
 SPACING = -2
 
 
-def board(name):
+def board(name, plates):
+    """`plates` is the ground of the numbers: dark under white ones, and paper under the slate blue ones of a loss."""
     trophy = (glow(0, -20, 78, GOLD[0], .45) + at(0, -16, icons.swords(52), s=1.05) + at(0, -14, icons.shield(), s=2)
               + at(0, -66, icons.crown(), s=1.4) + lettering(0, 66, '凯旋而归', 24, BROWN, None))
-    left, bottom = BOARD_CENTRE[0] - BOARD[0] / 2, BOARD_CENTRE[1] - BOARD[1] / 2
+
+    def place(x, y):
+        return x - BOARD_CENTRE[0] + BOARD[0] / 2, y - BOARD_CENTRE[1] + BOARD[1] / 2
+
     return ui.panel(
         name, BOARD_CENTRE, BOARD,
-        ui.well('Image_team_well', (TEAM_X - left, CARD_Y - 22 - bottom), (TEAM_WIDTH, 154), kind='paper'),
-        ImageView('Image_trophy', (COLUMN_CENTRE[0] - left, COLUMN_CENTRE[1] - bottom), image=Picture.centred(trophy, 160, 200)),
-        ui.rule('Image_foot_rule', (BOARD[0] / 2, STRIP_Y - bottom), 700), touch=True)
+        [ui.well('Image_reward_well', place(x, REWARD_Y), (190, 48), kind=plates) for x in REWARD_X],
+        ui.well('Image_rank_well', place(TEAM_X, RANK_Y - 1), (TEAM_WIDTH, 46), kind=plates),
+        ui.well('Image_team_well', place(TEAM_X, CARD_Y - 21), (TEAM_WIDTH, 150), kind='paper'),
+        ImageView('Image_trophy', place(*COLUMN_CENTRE), image=Picture.centred(trophy, 160, 200)),
+        ui.rule('Image_foot_rule', place(MIDDLE, STRIP_Y), 700), touch=True)
+
+
+def amount(name, position, value=0, **keys):
+    """White digits without an outline, which stay clear when the code tints them."""
+    cell = (18, 26)
+    return TextAtlas(name, position, text=str(value), cell=cell, first='+', advance=15 - SPACING,
+                     image=strip(cell, glyphs='+    0123456789', advance=16, edge=None), **keys)
 
 
 def reward(x, caption_name, plus_name, icon, words, **keys):
     """A reward's icon, name and plus sign. Its number is a widget of its own, since two rewards share one."""
     return Layout(caption_name, (x - 94, REWARD_Y - 24),
-                  ui.icon('Image_icon', (22, 25), icon, 46), ui.body('Label_caption', (64, 25), words, 18),
-                  ui.number(plus_name, (94, 25), '+', 18), size=(188, 48), **keys)
+                  ui.icon('Image_icon', (22, 25), icon, 46), ui.label('Label_caption', (66, 25), words, 19),
+                  amount(plus_name, (98, 25), '+'), size=(188, 48), **keys)
 
 
 def rewards():
-    xp, coins, diamonds = (TEAM_X + 197 * i for i in (-1, 0, 1))
-    amounts = (('AtlasLabel_xp', xp), ('AtlasLabel_total_coin', coins), ('AtlasLabel_total_diamond', diamonds))
-    return [[ui.well('Image_reward_well', (x, REWARD_Y), (190, 48), kind='paper') for _, x in amounts],
-            reward(xp, 'Image_xp', 'Image_xp_plus', 'exp', '经验'),
+    xp, coins, diamonds = REWARD_X
+    numbers = ('AtlasLabel_xp', 'AtlasLabel_total_coin', 'AtlasLabel_total_diamond')
+    return [reward(xp, 'Image_xp', 'Image_xp_plus', 'exp', '经验'),
             reward(xp, 'Image_pvp_score', 'Image_pvp_plus', 'crown', '积分', visible=False),
             reward(coins, 'Image_coin', 'Image_coin_plus', 'coin', '金币'),
             reward(diamonds, 'Image_diamond', 'Image_diamond_plus', 'diamond', '钻石'),
-            [spaced_number(name, (x + 6, REWARD_Y + 1), 0, 21, spacing=SPACING, anchor=ui.LEFT) for name, x in amounts]]
+            [amount(name, (x + 11, REWARD_Y + 1), anchor=ui.LEFT) for name, x in zip(numbers, REWARD_X)]]
 
 
 def rank():
     width, height = RANK_BAR
-    left = TEAM_X + TEAM_WIDTH / 2 - width - 8
-    return [ui.label('Image_rank_lv_win', (104, RANK_Y), '战队等级', 21, WHITE, anchor=ui.LEFT),
-            spaced_number('AtlasLabel_rank', (224, RANK_Y), 1, 21, 'gold', SPACING),
-            ImageView('Image_xp_bar_bg', (left + width / 2, RANK_Y - 1.5), image='kit_bar_back.png', slice=True,
-                      size=(width + 10, height + 11)),
+    left = TEAM_X + TEAM_WIDTH / 2 - width - 18
+    groove = box(0, 0, width + 6, height + 6, height / 2 + 3)
+    return [ui.body('Image_rank_lv_win', (114, RANK_Y), '战队等级', 21, WHITE, anchor=ui.LEFT),
+            amount('AtlasLabel_rank', (229, RANK_Y), 1),
+            ImageView('Image_xp_bar_bg', (left + width / 2, RANK_Y),
+                      image=Picture(put(flat(groove, '#21130a', 1.5, OAK[0]), 2, 2), width + 10, height + 10)),
             ImageView('Image_xp_bar', (left, RANK_Y), image='game_complete_rank_xp_bar.png', anchor=ui.LEFT)]
 
 
@@ -97,7 +112,7 @@ def star_conditions():
 
 def time_plate(name, x, icon, words, prefix):
     """`prefix` is what tells the names of the best time's widgets from those of this run's."""
-    return ui.well(name, (x, STRIP_Y), (382, 42), ui.icon('Image_icon', (52, 22), icon, 34),
+    return ui.well(name, (x, STRIP_Y), (376, 42), ui.icon('Image_icon', (52, 22), icon, 34),
                    ui.body('Label_caption', (76, 22), words, 21, anchor=ui.LEFT),
                    spaced_number(f'AtlasLabel_{prefix}minute', (226, 22), 0, 20, spacing=SPACING, anchor=ui.RIGHT),
                    ui.body(f'Image_{prefix}minute_text', (240, 22), '分', 21),
@@ -117,7 +132,7 @@ def turning_glow(name, light_name, y, **keys):
 
 
 def title(name, drawing, *children, y=RIBBON_Y):
-    """Placed by the middle of its ribbon. Its box is the whole screen's width, so children keep their x."""
+    """Placed by the middle of its ribbon. Its box is as wide as the screen, so children keep their x."""
     picture = Picture(drawing, 440, 250, -220, -180)
     return Layout(name, (MIDDLE, y), *children, ImageView('Image_crest', (MIDDLE, 55), image=picture),
                   size=(SIZE[0], 0), anchor=(.5, 0))
@@ -142,17 +157,18 @@ def buttons():
 def build(assets):
     assets.atlas(RESIDENT).frames({'game_complete_rank_xp_bar.png': Picture(pieces.fluid(*RANK_BAR, ICE), *RANK_BAR),
                                    'game_complete_new_record.png': Picture.centred(crests.new_record(), 136)})
-    # The stage's glow is part of its title, and the board is cut out of it by a clip.
+    # This glow belongs to its title, which lies over the board: the clip keeps it off the board.
     stage_glow = Layout('Panel_glow', (0, -14), turning_glow('Image_pve_win_texiao', 'Image_pve_light', 64),
                         size=(SIZE[0], 320), clip=True)
     assets.layout('Game/GameCompleteLyer/GameCompleteLayer_1.ExportJson', ui.screen(
         turning_glow('Image_win_texiao', 'Image_yellow_light', RIBBON_Y + 20),
-        [board(name) for name in ('Image_reward_win_board', 'Image_reward_lose_board', 'Image_clear_bg')],
+        board('Image_reward_win_board', 'wood'), board('Image_reward_lose_board', 'paper'),
+        board('Image_clear_bg', 'wood'),
         rewards(), rank(),
         [ImageView(f'Image_card_{i + 1}', (TEAM_X + (i - 2.5) * 95, CARD_Y), size=(90, 90)) for i in range(6)],
         dropped_card(), advice(), star_conditions(),
-        time_plate('Image_game_time', MIDDLE - 191, 'clock', '坚守时间', ''),
-        time_plate('Image_game_best_time', MIDDLE + 191, 'crown', '最佳纪录', 'best_'),
+        time_plate('Image_game_time', MIDDLE - 192, 'clock', '坚守时间', ''),
+        time_plate('Image_game_best_time', MIDDLE + 192, 'crown', '最佳纪录', 'best_'),
         title('Image_pve_win_title', crests.stage_victory(), stage_glow),
         title('Image_win_title', crests.champion()),
         title('Image_title_lose', crests.defeat()),

@@ -118,7 +118,8 @@ private:
         Z_PAUSE = 10,
     };
     static constexpr int FIRST_FIREWORK_TAG = 20141130;
-    static constexpr int CAMERA_ACTION_TAG = 1;
+    /// Runs on the battlefield, which tags actions of its own with small numbers.
+    static constexpr int CAMERA_ACTION_TAG = 100;
     static constexpr int BACKDROP_OPACITY = 128;
     static constexpr int MOST_UNITS_AT_ONCE = 3;
     /// No card, no lane or no count.

@@ -86,6 +86,7 @@ TEST_F(ResultTest, AStoryWinPaysAndCountsUp)
     pass(2);
     EXPECT_EQ(textOf("AtlasLabel_total_coin"), "431");
 
+    player().FortLevel = 1;
     EXPECT_EQ(fight({.kills = 500}).coins, 1200);
     chooseStage(1, Chapter::HARD);
     EXPECT_EQ(fight({.kills = 500}).coins, 1500);

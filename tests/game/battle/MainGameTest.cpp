@@ -268,27 +268,26 @@ TEST_F(MainGameTest, BothCastlesFallingAtOnceIsAWin)
     finishBattle(true);
     EXPECT_TRUE(game().isSuccess());
     EXPECT_EQ(timeScale(), 1);
+    EXPECT_NEAR(field().getPositionX(), 1136 - 1600, 0.01) << "the camera goes to the fallen castle";
 }
 
 TEST_F(MainGameTest, LeavingInMidFightLeaksNothing)
 {
-    const auto fightAndLeave = [] {
-        startBattle();
-        setMine(500);
-        placeMine(1, 700);
-        placeEnemy(1, 800);
-        pass(3);
-        drag(centreOf("Image_card_1"), {830, LANE_2_Y});
-        EnemyCreateManager::getInstance()->createATeam(8, false);
-        down(centreOf("Image_card_2"));
-        move({568, LANE_2_Y});
-        show(Scene::create());
-        up({568, LANE_2_Y});
-        step(2);
-        return Ref::liveCount();
-    };
-    const int afterFirst = fightAndLeave();
-    EXPECT_EQ(fightAndLeave(), afterFirst);
+    startBattle();
+    setMine(500);
+    placeMine(1, 700);
+    placeEnemy(1, 800);
+    pass(3);
+    drag(centreOf("Image_card_1"), {830, LANE_2_Y});
+    down(centreOf("Image_card_2"));
+    move({568, LANE_2_Y});
+
+    std::vector<WeakPtr<Ref>> battle{game().getEnemyCards().front().get()};
+    scene()->walk([&](Node& node, int) { battle.emplace_back(&node); }, false);
+    show(Scene::create());
+    up({568, LANE_2_Y});
+    pass(3);
+    EXPECT_EQ(std::ranges::count_if(battle, [](const WeakPtr<Ref>& object) { return object.get() != nullptr; }), 0);
     EXPECT_EQ(MainGame::getInstance(), nullptr);
     EXPECT_FALSE(player().CardInBox.front()->m_bCoolingDown);
 }
