@@ -6,43 +6,44 @@ from kit.icons import *
 from pipeline.layout import Button, ImageView, LoadingBar, ScrollView, TextAtlas, TextField
 from pipeline.picture import Picture
 
-PLATE = (296, 108)
-PORTRAIT, PORTRAIT_RADIUS = (50, 50), 29  # from the plate's top left; the hub shows the head 54 points wide
+PLATE = (296, 112)
+PORTRAIT, PORTRAIT_RADIUS = (52, 52), 36  # from the plate's top left
+HEAD_SCALE = 1.28  # the hub shows the head 54 points wide, which this enlarges to fill the ring
 BAR_WIDTH = 960
 
 
 def player_plate():
     """Everything but the portrait, which shows through a hole."""
     x, y = PORTRAIT
-    shape = 'M70 14H274Q288 14 288 28L281 70Q279 82 265 82H70Q96 48 70 14Z'
+    shape = 'M76 16H274Q288 16 288 30L281 72Q279 84 265 84H80Q108 50 76 16Z'
     board = solid(shape, WOOD, line('M100 23q60-4 110 0t60 0', WOOD[1], 1.5, .6), sh=(2, 5), w=3)
     rim = oval(x, y, PORTRAIT_RADIUS + 4)
     frame = (line(rim, INK, 19) + line(rim, GOLD[1], 13) + line(oval(x - .7, y - .9, PORTRAIT_RADIUS + 4), GOLD[0], 9)
-             + line(f'M{x - 31} {y - 13}A34 34 0 0 1 {x - 8} {y - 33}', GOLD[2], 3))
+             + line(f'M{x - 38} {y - 15}A41 41 0 0 1 {x - 10} {y - 40}', GOLD[2], 3))
     cog = flat(star(8, 11, 8), STEEL[0], 1.8) + flat(oval(0, 0, 3), STEEL[1], 1.2)
-    return (pieces.drop(shape) + board + at(114, 54, pieces.well(152, 18, 9)) + frame + at(22, 78, cog)
-            + at(80, 80, pieces.level_badge(), s=1.15))
+    return (pieces.drop(shape) + board + at(118, 56, pieces.well(152, 18, 9)) + frame + at(19, 86, cog)
+            + at(86, 86, pieces.level_badge(), s=1.15))
 
 
 def player_corner():
     def at_plate(x, y):
         return x, PLATE[1] - y
 
-    backdrop = Picture.centred(fade(oval(0, 0, 33), '#4c9be0', '#d0f0ff'), 66)
+    backdrop = Picture.centred(fade(oval(0, 0, 30), '#4c9be0', '#d0f0ff'), 60)
     nothing = Picture('', 4, 4)
     return Button(
-        'Button_player_icon', (14 + PLATE[0] / 2, 630 - PLATE[1] / 2),
-        ImageView('Image_player_head', at_plate(*PORTRAIT), image=backdrop),
+        'Button_player_icon', (18 + PLATE[0] / 2, 630 - PLATE[1] / 2),
+        ImageView('Image_player_head', at_plate(*PORTRAIT), image=backdrop, scale=HEAD_SCALE),
         Button('Button_player_pic', at_plate(*PORTRAIT), image=nothing, size=(100, 100)),
         Button('Button_player_name', at_plate(196, 48), image=nothing, size=(184, 72)),
         # The name's label, 140 by 40 with its text at the top, hangs 2 to the left of this point and 9 below it.
-        TextField('TextField_name', at_plate(118, 33), size=(140, 26), anchor=ui.LEFT, text=''),
-        LoadingBar('ProgressBar_rank_bar', at_plate(192, 63), image=Picture(pieces.fluid(144, 14, ICE), 144, 14)),
-        ImageView('Image_exp', at_plate(114, 61), image=Picture.centred(put(experience(), scale=.6), 28)),
-        ui.number('AtlasLabel_current_xp', at_plate(187, 63), 0, 14, anchor=ui.RIGHT),
-        ui.number('AtlasLabel_xp_slash', at_plate(192, 63), '/', 14),
-        ui.number('AtlasLabel_total_xp', at_plate(197, 63), 50, 14, anchor=ui.LEFT),
-        ui.number('AtlasLabel_rank', at_plate(80, 79), 1, 17),
+        TextField('TextField_name', at_plate(122, 35), size=(140, 26), anchor=ui.LEFT, text=''),
+        LoadingBar('ProgressBar_rank_bar', at_plate(196, 65), image=Picture(pieces.fluid(144, 14, ICE), 144, 14)),
+        ImageView('Image_exp', at_plate(120, 63), image=Picture.centred(put(experience(), scale=.6), 28)),
+        ui.number('AtlasLabel_current_xp', at_plate(193, 65), 0, 14, anchor=ui.RIGHT),
+        ui.number('AtlasLabel_xp_slash', at_plate(198, 65), '/', 14),
+        ui.number('AtlasLabel_total_xp', at_plate(203, 65), 50, 14, anchor=ui.LEFT),
+        ui.number('AtlasLabel_rank', at_plate(86, 85), 1, 17),
         image=Picture(player_plate(), *PLATE), z=2)
 
 
@@ -50,9 +51,9 @@ def grow_stronger():
     pointer = solid('M0-25L21-2H10V19H-10V-2H-21Z', GOLD, sh=(5, 2))
     medal = (pieces.drop(oval(0, 0, 36), 4) + solid(oval(0, 0, 36), GOLD, w=3)
              + solid(oval(0, 0, 29), CRIMSON, rays(40, CRIMSON[2], .6), w=1.8) + put(pointer, scale=.92))
-    art = (at(14, -23, pieces.button(140, 48, paint=pieces.AZURE)) + lettering(93, -2, '我要变强', 24, WHITE, '#1c2c5c')
-           + medal + sparkle(19, -24, 10))
-    return Button('Button_grow_stronger', (112, 45), image=Picture(art, 204, 88, -42, -42), z=2)
+    sign = at(-56, 20, pieces.button(112, 36, paint=pieces.AZURE)) + lettering(0, 36, '我要变强', 22, WHITE, '#1c2c5c')
+    return Button('Button_grow_stronger', (70, 58), image=Picture(medal + sparkle(19, -24, 10) + sign, 124, 108, -62, -42),
+                  z=2)
 
 
 def resource_bar(assets, name, left, pitch, y, scale, back):

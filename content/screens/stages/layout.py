@@ -31,13 +31,13 @@ def boss_horns():
     return at(1, -1, pair(horn, spike))
 
 
-def stamp(words, paint):
+def stamp(mark, paint):
     seal = solid(star(12, 19, 16), paint, line(oval(0, 0, 13), paint[2], 1.2), sh=(1, 2), w=2)
-    return Picture.centred(seal + words, 44)
+    return Picture.centred(put(seal + mark, scale=.74), 32)
 
 
 def stage_pieces():
-    halo = glow(0, 0, 78, '#fff2a0', 1) + rays(76, WHITE, .55, 14) + line(oval(0, 0, 50), WHITE, 6)
+    halo = glow(0, 0, 78, '#fff2a0', 1) + rays(76, WHITE, .55, 14) + line(oval(0, 0, 51), WHITE, 11) + line(oval(0, 0, 51), GOLD[0], 5)
     pointer = put(arrow(), turn=90, scale=2.6)
     return {
         'stage_card_bg.png': Picture.centred(fill(oval(2, 4, 47), '#1e1006', .3), 98, 98),
@@ -59,7 +59,7 @@ def chapter_button(number, title):
         gloss = fill(box(4, 4, width - 6, 28, 9), paint[2], .4)
         return Picture(pieces.drop(d, 3) + solid(d, paint, gloss, sh=(0, 6)), 164, 86, -3, -3)
 
-    return Button(f'Button_chapter_{number}', (97, 607 - 91 * number), text=title, fontSize=28, outline=(INK, 3),
+    return Button(f'Button_chapter_{number}', (94, 607 - 91 * number), text=title, fontSize=28, outline=(INK, 3),
                   image=picture(tone('#a06c34'), 156), pressed=picture(AMBER, 158))
 
 
@@ -95,5 +95,5 @@ def build(assets):
         ImageView('Image_chapter_map', middle, size=size),
         ImageView('Image_map_frame', middle, image=map_frame(), size=(MAP_WIDTH + 20, MAP_HEIGHT + 20)),
         PageView('PageView_normal', MAP_CORNER, page, size=size, clip=False),
-        ImageView('Image_stage_name', (middle[0] - 110, 566), image='chapter_name_1.png'), size=(960, ui.HEIGHT))
+        ImageView('Image_stage_name', (470, 606), image='chapter_name_1.png'), size=(960, ui.HEIGHT))
     assets.layout(f'{FOLDER}/StageSelectLayer_1.ExportJson', root, [atlas.path])

@@ -15,7 +15,7 @@ from units.chariots import cannon, mangonel
 from units.foot import berserk, pikeman, samurai, swordman, two_handed
 from units.lib.rig import Stance
 from units.riders import camel, cavalry_archer, knight, war_elephant
-from units.shooters import archer, musketeer
+from units.shooters import archer
 
 WIDTH, HEIGHT, SHOWN_SCALE = 1520, 640, 1.25
 MIDDLE, HORIZON = 550, 440  # the code puts the logo over x = 550
@@ -75,15 +75,14 @@ def armies():
         return each(at(x, y, art, s=scale, flip=x > MIDDLE) for x, y, scale, art in troops)
 
     pikes = posed(pikeman, 'walk', .2)
-    rear = ranks((50, 480, 1, standard(BLUE, .1)), (250, 474, .8, standard(BLUE, .6)), (1010, 478, 1, standard(CRIMSON, .3)),
-                 (1330, 480, 1, standard(CRIMSON, .8)), (820, 472, .75, standard(CRIMSON, .5)),
+    rear = ranks((22, 480, 1.2, standard(BLUE, .1)), (290, 474, .8, standard(BLUE, .6)), (1120, 478, 1.1, standard(CRIMSON, .3)),
+                 (1330, 480, 1, standard(CRIMSON, .8)), (770, 472, .75, standard(CRIMSON, .5)),
                  *((x, 478, .4, pikes) for x in (20, 180, 300, 350, 750, 795, 1080, 1130, 1280, 1390, 1440, 1490)),
                  (110, 486, .56, posed(mangonel, 'idle', 0)), (1210, 490, .56, posed(mangonel, 'idle', 0)))
-    middle = ranks((930, 548, .95, posed(war_elephant, 'celebrate', .4)), (1180, 566, .8, posed(camel, 'walk', .3)),
-                   (1420, 570, .8, posed(cavalry_archer, 'walk', .6)), (200, 552, .92, posed(knight, 'celebrate', .4)),
-                   (40, 560, .7, posed(musketeer, 'idle', 0)))
-    front = ranks((120, 632, .86, posed(archer, 'normal_attack', .4)), (338, 618, .98, posed(swordman, 'walk', .2)),
-                  (776, 616, .95, posed(berserk, 'celebrate', .4)), (1030, 634, .9, posed(samurai, 'walk', .3)),
+    middle = ranks((1000, 520, .82, posed(war_elephant, 'walk', .4)), (1250, 560, .8, posed(camel, 'walk', .3)),
+                   (1420, 570, .8, posed(cavalry_archer, 'walk', .6)), (136, 506, .8, posed(knight, 'walk', .3)))
+    front = ranks((104, 636, .82, posed(archer, 'normal_attack', .4)), (324, 628, .92, posed(swordman, 'normal_attack', .3)),
+                  (822, 624, .92, posed(berserk, 'normal_attack', .26)), (1060, 638, .84, posed(samurai, 'walk', .3)),
                   (1260, 640, .86, posed(two_handed, 'walk', .7)), (1460, 646, .8, posed(cannon, 'idle', 0)))
     return hazed(rear, '#ffd8a0', .3) + hazed(middle, '#ffd8a0', .08) + front
 
@@ -109,7 +108,7 @@ def build(assets):
     cog = flat(star(8, 17, 12.5), STEEL[0]) + flat(oval(0, 0, 5), STEEL[1], 1.5)
     start = {key: frames.button_picture(264, 84, 'amber', state, '开始游戏', 38)
              for key, state in (('image', 'normal'), ('pressed', 'pressed'))}
-    root = ui.screen(ImageView('Cover_logo', (MIDDLE, 482), image=Picture.around(logo())),
+    root = ui.screen(ImageView('Cover_logo', (MIDDLE, 486), image=Picture.around(logo())),
                      Button('Cover_StartButton', (ui.WIDTH / 2, 100), **start),
                      ui.round_button('Button_setting', (1066, 570), cog),
                      ui.round_button('Button_more_game', (1066, 490), put(pieces.plus_button(), scale=1.1)))

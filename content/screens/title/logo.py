@@ -41,8 +41,8 @@ def wordmark(word='VEXMOOR'):
 
 
 def logo():
-    blades = pair(at(0, -8, put(sword(62), 0, 22, scale=3.1), r=56))
-    arms = put(shield(), 0, -22, scale=5.6) + put(crown(), 0, -134, scale=2)
+    blades = pair(at(0, 0, put(sword(62), 0, -2, scale=3.6), r=52))
+    arms = put(shield(), 0, -12, scale=5.6) + put(crown(), 0, -122, scale=1.9)
     glints = each(sparkle(*glint) for glint in ((-318, -34, 20), (96, -50, 15), (300, 62, 12)))
-    return put(blades + arms + put(pieces.ribbon(196, '六国征战', 30, BLUE), 0, 98, scale=1.4) + wordmark() + glints,
+    return put(blades + arms + put(pieces.ribbon(196, '六国征战', 30, BLUE), 0, 106, scale=1.4) + wordmark() + glints,
                scale=.86)

@@ -27,7 +27,7 @@ constexpr int PERFECT_CHAPTER_STARS = 3 * Chapter::MISSIONS_PER_CHAPTER;
 constexpr Color FOCUSED_TITLE = Color::WHITE;
 constexpr Color PLAIN_TITLE{254, 227, 148};
 /// The hard stages are played on the same map at dusk.
-constexpr Color HARD_MAP_TINT{226, 150, 150};
+constexpr Color HARD_MAP_TINT{240, 180, 176};
 
 int chapterOf(int stage)
 {
