@@ -30,7 +30,7 @@ def dialog():
     # A lone OK button is moved 100 points to the left, and the body hangs 20 points below its marker.
     panel = ui.dialog('Image_dialog', DIALOG, '提示', position=(480, 320)).add(
         ui.well('Image_text_ground', (middle, 204), (456, 152), kind='paper', opacity=110),
-        ui.body('Label_content', (middle, 202), ''),
+        ui.body('Label_content', (middle, 189), ''),
         ui.button('Button_cancel', (middle - 100, 76), '取消', 'red', (168, 66)),
         ui.button('Button_ok', (middle + 100, 76), '确定', 'green', (168, 66)))
     return ui.screen(panel, size=(960, 640))

@@ -1,9 +1,11 @@
 """What the tutorial points with: the ring, the arrow, the gloved hand and the notes on newly opened places."""
 from kit import icons, pieces
+from kit.notes import bubble
 from pen import *
 from pipeline.picture import Picture
 
 RING = 54
+NOTE = (232, 96)
 
 
 def ring_of_light():
@@ -35,21 +37,11 @@ def hand():
     return Picture(at(9, 8, glove, cuff, r=-32, s=1.05), 104, 108)
 
 
-def note(emblem, title, words, pointer_x=0):
-    """A parchment note whose pointer ends at the bottom, `pointer_x` from the middle."""
-    width, height = 232, 96
-    x = width / 2 + pointer_x
-    d = box(3, 3, width - 6, 70, 14) + f'M{x + 13} 71L{x} {height - 7}L{x - 13} 71Z'
-    return Picture(pieces.drop(d, 3) + solid(d, (CREAM, PARCHMENT[1], WHITE), sh=(1, 4), w=2.6) + at(36, 37, emblem)
-                   + lettering(66, 24, title, 20, CRIMSON[0], None, 'start')
-                   + lettering(66, 50, words, 16, INK, None, 'start'), width, height)
-
-
 def build(assets):
     assets.atlas('tutorial.plist').frames({
         'tutorial_circle.png': ring_of_light(),
         'tutorial_arrow_down.png': arrow(),
         'tutorial_finger.png': hand(),
-        'tutorial_pvp_unlock_tip.png': note(icons.swords(), '竞技场已开放', '去和其他战队较量吧', 19),
-        'tutorial_trial_unlock_tip.png': note(icons.crown(), '试炼已开放', '通过试炼赢取奖励', -19),
-        'tutorial_draw_card_tip.png': note(icons.coin(), '金币充足', '来一次十连抽吧')})
+        'tutorial_pvp_unlock_tip.png': bubble(NOTE, 135, icons.swords(), '竞技场已开放', '去和其他战队较量吧'),
+        'tutorial_trial_unlock_tip.png': bubble(NOTE, 97, icons.crown(), '试炼已开放', '通过试炼赢取奖励'),
+        'tutorial_draw_card_tip.png': bubble(NOTE, 116, icons.coin(), '金币充足', '来一次十连抽吧')})

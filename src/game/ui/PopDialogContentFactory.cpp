@@ -50,9 +50,7 @@ Label* addLine(Node* body, const std::wstring& text, Vec2 position)
 
 void addWrapped(Node* body, const std::wstring& text, Vec2 position = WRAPPED_POSITION)
 {
-    Label* label = addLine(body, text, position);
-    label->setDimensions(WRAPPED_BOX.width, WRAPPED_BOX.height);
-    label->setVerticalAlignment(VerticalAlign::Center);
+    addLine(body, text, position)->setDimensions(WRAPPED_BOX.width, WRAPPED_BOX.height);
 }
 
 std::wstring dailyReward(Kind kind, DailyMission::DailyRewordType part = DailyMission::REWARD_EXP)

@@ -1,0 +1,309 @@
+#include "game/GameTest.h"
+
+#include "engine/core/Clock.h"
+#include "game/net/CloudConfig.h"
+#include "game/util/Util.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <thread>
+
+namespace vexmoor {
+namespace {
+
+using Json = nlohmann::json;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
+
+struct Client : Networker {};
+
+/// The client against a server on loopback that notes each request and gives the reply that the test has set.
+class NetworkerTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            requests.push_back(request);
+            response.status = status;
+            response.set_content(reply, "application/json");
+        };
+        server.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+        server.set_tcp_nodelay(true).set_keep_alive_max_count(1);
+        const int port = server.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+        CloudConfig::set(
+            {.url = "http://127.0.0.1:" + std::to_string(port), .applicationId = "id", .applicationKey = "key"});
+    }
+
+    void TearDown() override
+    {
+        CloudConfig::set({});
+        GameTest::TearDown();
+        server.stop();
+        listener.join();
+    }
+
+    void answerWith(std::string body, int code = 200)
+    {
+        const std::lock_guard lock(mutex);
+        reply = std::move(body);
+        status = code;
+    }
+    void answerWithRows(const Json& rows) { answerWith(Json{{"results", rows}}.dump()); }
+
+    /// Lets the request finish, and returns it as it was on the wire.
+    std::string sent()
+    {
+        step();
+        const std::lock_guard lock(mutex);
+        const httplib::Request& last = requests.back();
+        return last.method + " " + last.target + (last.body.empty() ? "" : " " + last.body);
+    }
+
+    static bool isWaiting() { return std::ranges::count(textsIn(scene()), "正在连接网络...") > 0; }
+
+    static std::string cloudCard(int position, int camp, int index, int stars, int level)
+    {
+        return std::to_string(position << 3 | camp << 6 | index << 10 | stars << 14 | level << 18);
+    }
+
+    Client client;
+    std::vector<bool> outcomes;
+    const Networker::CloudCallback note = [this](bool ok, void*) { outcomes.push_back(ok); };
+    std::vector<httplib::Request> requests;
+
+private:
+    httplib::Server server;
+    std::thread listener;
+    std::mutex mutex;
+    std::string reply = "{}";
+    int status = 200;
+};
+
+TEST_F(NetworkerTest, CommandsOnThePlayersRow)
+{
+    player().Name = "ab";
+    player().LV = 7;
+    own(Kinds::SwordMan)->m_nPvPSlot = 1;
+    own(Kinds::SwordMan)->m_nPvPSlot = 2;
+    answerWith(R"({"objectId":"r1"})");
+    client.createPlayer(player().CardInBox, 99, note, nullptr);
+    EXPECT_EQ(sent(), R"(POST /1.1/classes/Player {"Name":"YWIA","LV":7,"Score":0,"GearScore":99,)"
+                      R"("Team":"278537,278546","Version":1,"OS":1})");
+    client.sendPvPResult(player().CardInBox, Networker::PVP_LOSE, note, nullptr);
+    EXPECT_EQ(sent(), R"(PUT /1.1/classes/Player/r1 {"Score":{"__op":"Increment","amount":5},)"
+                      R"("Team":"278537,278546","LV":7,"GearScore":1000})");
+    client.updateName("eA==", note, nullptr);
+    EXPECT_EQ(sent(), R"(PUT /1.1/classes/Player/r1 {"Name":"eA=="})");
+    player().ID = "../Login/x?y";
+    client.sendSurviveTime(61, note, nullptr);
+    EXPECT_EQ(sent(), R"(PUT /1.1/classes/Player/%2E%2E%2FLogin%2Fx%3Fy {"SurviveTime":61})");
+    EXPECT_THAT(outcomes, ElementsAre(true, true, true, true));
+
+    player().LV = 221;
+    client.sendPvPResult(player().CardInBox, Networker::PVP_WIN, note, scene());
+    EXPECT_FALSE(isWaiting());
+    step();
+    EXPECT_EQ(requests.size(), 4u);
+}
+
+TEST_F(NetworkerTest, RankQueries)
+{
+    player().Score = 25;
+    client.getPvPRank(note, nullptr);
+    EXPECT_EQ(sent(), "GET /1.1/classes/Player?order=-Score,-GearScore&&"
+                      "where=%7B%22Score%22%3A%7B%22%24gte%22%3A25%7D%7D&&count=1&&limit=0");
+    EXPECT_EQ(requests.back().get_header_value("Content-Type"), "application/json");
+    EXPECT_EQ(requests.back().get_header_value("X-AVOSCloud-Application-Id"), "id");
+    EXPECT_EQ(requests.back().get_header_value("X-AVOSCloud-Application-Key"), "key");
+    client.getSurviveRankList(note, nullptr);
+    EXPECT_EQ(sent(), "GET /1.1/classes/Player?order=-SurviveTime,-GearScore&&limit=100");
+
+    client.getTotalRankList(note, nullptr);
+    step();
+    Clock::advance(3600); // the week ends when the total list came
+    client.getWeeklyRankList(note, nullptr);
+    EXPECT_THAT(sent(), testing::EndsWith("&&order=-Score&&limit=100"));
+    EXPECT_EQ(requests.back().get_param_value("where"),
+              R"({"updatedAt":{"$lte":{"__type":"Date","iso":"2025-01-15T12:00:00.111Z"},)"
+              R"("$gte":{"__type":"Date","iso":"2025-01-08T12:00:00.111Z"}}})");
+}
+
+TEST_F(NetworkerTest, ThePanelStaysFromACountToTheEndOfItsList)
+{
+    answerWith(R"({"count":3})");
+    int rank = 0;
+    client.getPvPRank([&](bool, void* count) { rank = *static_cast<int*>(count); }, scene());
+    EXPECT_TRUE(BackkeyInterface::s_bBackkeyHandled);
+    step();
+    EXPECT_EQ(rank, 3);
+    EXPECT_TRUE(isWaiting());
+
+    answerWithRows({{{"Name", Util::encodeText("a\n\xFF" + std::string(500, 'x'))}, {"Score", -4}, {"Team", "256,192"}},
+                    {{"LV", 9}}});
+    client.getTotalRankList(note, scene());
+    step();
+    EXPECT_FALSE(isWaiting());
+    EXPECT_FALSE(BackkeyInterface::s_bBackkeyHandled);
+
+    answerWithRows(Json::array());
+    client.getTotalRankList(note, scene());
+    step();
+    const std::vector<People>& list = player().m_vTotalRankList;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Name, "a ?xxxxxxxxxxxxx");
+    EXPECT_EQ(list[0].Score, 0);
+    EXPECT_EQ(list[0].LeaderCamp, UnitCamp::Chariot);
+    EXPECT_EQ((UnitKind{list[1].LeaderCamp, list[1].LeaderKind}), Kinds::Samurai);
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+TEST_F(NetworkerTest, AFailureOfAnySortIsReportedAndChangesNothing)
+{
+    player().ID = player().LoginID = "kept";
+    player().LoginCounter = 9;
+    const std::string before = player().Serialize();
+    const auto expectFailure = [&](auto send) {
+        outcomes.clear();
+        send();
+        step();
+        EXPECT_THAT(outcomes, ElementsAre(false));
+        EXPECT_FALSE(isWaiting() || BackkeyInterface::s_bBackkeyHandled || player().m_bNewLoginDay);
+        EXPECT_EQ(player().Serialize(), before);
+    };
+    const auto login = [&] { client.cloudLogin(note, scene()); };
+    const auto enrol = [&] { client.createPlayer({}, 0, note, scene()); };
+    const auto count = [&] { client.getSurviveRank(note, scene()); };
+
+    answerWith("{}");
+    expectFailure(login);
+    expectFailure(enrol);
+    for (const auto& [body, code] :
+         {std::pair{"<html>Sign in to Wi-Fi</html>", 200}, {"", 200}, {R"({"objectId":"x"})", 500}}) {
+        answerWith(body, code);
+        expectFailure(login);
+        expectFailure(enrol);
+        expectFailure(count);
+    }
+    CloudConfig::set({});
+    expectFailure(count);
+}
+
+TEST_F(NetworkerTest, AReplyForASenderOrNodeThatHasGoneIsDropped)
+{
+    std::make_unique<Client>()->updateName("x", note, scene());
+    step();
+    EXPECT_FALSE(isWaiting() || BackkeyInterface::s_bBackkeyHandled);
+
+    client.updateName("x", note, Node::create());
+    Ref::drainReleasePool();
+    step();
+    EXPECT_FALSE(BackkeyInterface::s_bBackkeyHandled);
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+}
+
+TEST_F(NetworkerTest, TheOpponentIsSoughtBelowOrAboveTheTeam)
+{
+    const auto bound = [&](Networker::PvPResult predicted, const char* comparison, const char* ending) {
+        client.getPvPEnemyFromCloud(predicted, 1000, note, nullptr);
+        EXPECT_THAT(sent(), testing::EndsWith(ending));
+        return Json::parse(requests.back().get_param_value("where"))["GearScore"][comparison].get<int>();
+    };
+    EXPECT_THAT(bound(Networker::PVP_WIN, "$lte", "&&order=-GearScore&&limit=1"), AllOf(Ge(800), Le(999)));
+    EXPECT_THAT(bound(Networker::PVP_LOSE, "$gte", "&&order=GearScore&&limit=1"), AllOf(Ge(1200), Le(1400)));
+    EXPECT_THAT(outcomes, ElementsAre(false, false)) << "no row, and no team to mirror";
+}
+
+TEST_F(NetworkerTest, AForgedTeamIsMadeFitToFight)
+{
+    std::string team = cloudCard(7, 1, 2, 15, 511) + "," + cloudCard(2, 9, 0, 1, 1) + "," + cloudCard(1, 0, 0, 0, 0);
+    for (int i = 0; i < 20; ++i)
+        team += "," + cloudCard(4, 0, 0, 1, 1);
+    answerWithRows({{{"Team", team}, {"LV", 12}, {"Name", Util::encodeText("对手")}}});
+    client.getPvPEnemyFromCloud(Networker::PVP_WIN, 1000, note, nullptr);
+    step();
+
+    std::vector<int> places;
+    for (const Card* card : player().m_lEnemyCards)
+        places.push_back(card->m_nPvPPosition);
+    ASSERT_THAT(places, ElementsAre(2, 1, 4, 3, 5, 6));
+    EXPECT_EQ(std::pair(player().m_lEnemyCards[0]->m_nStars, player().m_lEnemyCards[0]->m_nLevel), std::pair(5, 220));
+    EXPECT_EQ(player().m_strEnemyName, "对手");
+    EXPECT_EQ(player().m_nEnemyLevel, 12);
+}
+
+TEST_F(NetworkerTest, ARowWithoutAValidCardGivesAMirrorOfTheOwnTeam)
+{
+    own(Kinds::Archer, 20, 3)->m_nPvPSlot = 2;
+    own(Kinds::Militia);
+    own(Kinds::Knight, 9)->m_nPvPSlot = 1;
+    answerWithRows({{{"Team", cloudCard(1, 1, 6, 1, 1)}, {"LV", 99}}});
+    client.getPvPEnemyFromCloud(Networker::PVP_LOSE, 1000, note, nullptr);
+    step();
+
+    const CardList& enemies = player().m_lEnemyCards;
+    ASSERT_EQ(enemies.size(), 2u);
+    EXPECT_EQ(enemies[0]->getKind(), Kinds::Knight);
+    EXPECT_TRUE(enemies[1]->isEnemy());
+    EXPECT_EQ(enemies[1]->m_nLevel, 20);
+    EXPECT_EQ(enemies[0]->m_nPvPPosition * enemies[1]->m_nPvPPosition, 2);
+    EXPECT_LE(player().m_nEnemyLevel, 6);
+    EXPECT_THAT(outcomes, ElementsAre(true));
+}
+
+TEST_F(NetworkerTest, TheServersDateDrivesTheSignInDays)
+{
+    answerWith(R"({"objectId":"L","createdAt":"2015-12-31T00:30:59.999Z"})");
+    client.cloudLogin(note, nullptr);
+    EXPECT_EQ(sent(), R"(POST /1.1/classes/Login {"Counter":0})");
+    EXPECT_EQ(player().LoginTime, 1451521800);
+    EXPECT_TRUE(player().m_bNewLoginDay);
+
+    player().LoginCounter = 14;
+    const std::tuple<const char*, bool, int> logins[]{{"2015-12-31T23:59:00.000Z", false, 14},
+                                                      {"2016-01-01T00:00:00.000Z", true, 15},
+                                                      {"garbage", false, 15},
+                                                      {"2015-12-31T00:00:00.000Z", false, 15},
+                                                      {"2016-03-04T05:06:07.890Z", true, 1}};
+    for (const auto& [date, newDay, counter] : logins) {
+        player().m_bNewLoginDay = false;
+        answerWith(Json{{"updatedAt", date}}.dump());
+        client.cloudLogin(note, nullptr);
+        EXPECT_THAT(sent(), testing::StartsWith("PUT /1.1/classes/Login/L "));
+        EXPECT_EQ(std::pair(player().m_bNewLoginDay, player().LoginCounter), std::pair(newDay, counter)) << date;
+    }
+}
+
+TEST_F(NetworkerTest, GiftCodesAreLimitedByBatchAndDeletedOnceAccepted)
+{
+    const auto redeem = [&](const Json& rows) {
+        answerWithRows(rows);
+        bool accepted = false;
+        client.exchangeGiftCode(
+            "a\"}&limit=1+",
+            [&](bool, void* result) { accepted = static_cast<Networker::GiftCodeResult*>(result)->accepted; }, scene());
+        step(2);
+        EXPECT_EQ(sent() == "DELETE /1.1/classes/GiftCode/g", accepted);
+        return accepted;
+    };
+    EXPECT_FALSE(redeem(Json::array()));
+    EXPECT_EQ(requests.back().get_param_value("where"), R"({"Code":"a\"}&limit=1+"})");
+
+    std::vector<bool> accepted;
+    for (const int batch : {17, 7, 7, 0, 0, 0, 0, 0, 0})
+        accepted.push_back(redeem({{{"objectId", "g"}, {"Sequence", batch}, {"Type", "1,2,0"}}}));
+    EXPECT_THAT(accepted, ElementsAre(true, true, false, true, true, true, true, true, false));
+    restart();
+    EXPECT_EQ(player().ExchangedGiftCodeType, "17,7,0,0,0,0,0");
+}
+
+} // namespace
+} // namespace vexmoor

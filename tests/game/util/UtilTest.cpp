@@ -1,0 +1,155 @@
+#include "game/GameTest.h"
+
+#include "engine/core/Clock.h"
+#include "game/util/JSONHelper.h"
+#include "game/util/Util.h"
+
+#include <climits>
+#include <set>
+
+namespace vexmoor {
+namespace {
+
+using testing::ElementsAre;
+
+class UtilTest : public GameTest {
+protected:
+    static void setDate(int year, int month, int day)
+    {
+        const std::tm noon{.tm_hour = 12, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+        Clock::makeVirtual(static_cast<double>(Util::timegm(&noon)));
+    }
+};
+
+TEST(Random, IncludesBothEndsAndAnEmptyRangeGivesItsLowerEnd)
+{
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i)
+        seen.insert(Util::random(-1, 1));
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+    EXPECT_EQ(Util::random(1, 0), 1);
+}
+
+TEST(TextHelpers, SplitAndReplace)
+{
+    std::vector<std::string> pieces{"x"};
+    Util::SeperateString("a,,b,", ',', pieces);
+    Util::SeperateString("", ',', pieces);
+    EXPECT_THAT(pieces, ElementsAre("x", "a", "", "b"));
+
+    std::string text = "aa";
+    Util::StringReplace(text, "a", "aa");
+    EXPECT_EQ(text, "aaaa");
+}
+
+TEST(TextHelpers, Conversions)
+{
+    EXPECT_EQ(Util::ws2Utf8(L"aé关\U0001F600"), "a\xC3\xA9\xE5\x85\xB3\xF0\x9F\x98\x80");
+    EXPECT_EQ(Util::TtoS(2.0f) + " " + Util::TtoS(1.5f) + " " + Util::TtoS(4000000000UL), "2 1.5 4000000000");
+    EXPECT_EQ(Util::toInt("99999999999999999999999"), INT_MAX);
+    EXPECT_EQ(Util::encodeText("ab"), "YWIA");
+    EXPECT_EQ(Util::decodeText("YWIAYw=="), "ab");
+    EXPECT_EQ(Util::decodeText("<html>"), "");
+}
+
+TEST(TextHelpers, UntrustedBytesBecomeOneShortLineOfUtf8)
+{
+    const std::pair<std::string, std::string> cases[]{
+        {"关卡\U0001F600", "关卡\U0001F600"},
+        {"一二三四五六", "一二三四"},
+        {"a\nb", "a b"},
+        {"\xFF\x80z", "??z"},
+        {"\xE5\x85", "??"},    // cut short
+        {"\xC0\x80", "?"},     // overlong
+        {"\xED\xA0\x80", "?"}, // a surrogate
+    };
+    for (const auto& [bytes, shown] : cases)
+        EXPECT_EQ(Util::printableText(bytes, 4), shown);
+}
+
+TEST(Json, WritesCompactlyInOrderAndCopiesAreIndependent)
+{
+    const JSONNode original = JSONNode::object({{"z", 1}, {"a", "关\""}});
+    JSONNode copy = original;
+    copy.set("m", true);
+    EXPECT_EQ(original.write(), R"({"z":1,"a":"关\""})");
+    EXPECT_EQ(copy.write(), R"({"z":1,"a":"关\"","m":true})");
+}
+
+TEST(Json, ReadsConvertOrFallBack)
+{
+    const JSONNode node = JSONNode::parse(R"({"text":"12","huge":1e300,"number":7,"list":[1],"on":true})");
+    EXPECT_EQ(JSONHelper::optInt(node, "text", -1), 12);
+    EXPECT_EQ(JSONHelper::optInt(node, "huge", -1), INT_MAX);
+    EXPECT_EQ(JSONHelper::optInt(node, "list", -1), 0);
+    EXPECT_EQ(JSONHelper::optInt(node, "absent", -1), -1);
+    EXPECT_EQ(JSONHelper::optString(node, "number"), "7");
+    EXPECT_TRUE(JSONHelper::optBool(node, "on", false));
+    EXPECT_TRUE(JSONHelper::optArray(node, "number").children().empty());
+}
+
+TEST(Json, OnlyAWholeObjectOrArrayOfSaneDepthParses)
+{
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& text : {std::string(), std::string("7"), std::string("{\"a\":1"), std::string("<p>"), deep})
+        EXPECT_TRUE(JSONNode::parse(text).isNull());
+    EXPECT_TRUE(JSONNode::parse(R"({"a":"\")" + std::string(100, '[') + "\"}").isObject());
+}
+
+TEST_F(UtilTest, DatesRollOverMonthsAndYears)
+{
+    const std::tuple<int, int, int, std::pair<int, int>> cases[]{
+        {2015, 12, 30, {1, 2}}, {2015, 2, 27, {3, 2}}, {2016, 2, 27, {3, 1}}, {2016, 4, 27, {4, 30}}};
+    for (const auto& [year, month, day, later] : cases) {
+        setDate(year, month, day);
+        EXPECT_EQ(Util::getMonthAndDay(3), later);
+    }
+}
+
+TEST_F(UtilTest, TheDailyResetRestoresChancesAndIsSaved)
+{
+    restart();
+    player().ClearChance = {0, 1};
+    player().TrialRiderChance = 0;
+    player().PvPWeeklyScore = 30;
+    player().m_vDailyMissions[DailyMission::WIN_STAGES] = {DailyMission::WIN_STAGES, 10, true};
+    ASSERT_TRUE(Util::needRefreshDaily());
+    Util::refreshDaily();
+
+    restart();
+    EXPECT_FALSE(Util::needRefreshDaily());
+    EXPECT_THAT(player().ClearChance, ElementsAre(3, 3));
+    EXPECT_EQ(player().TrialRiderChance, 5);
+    EXPECT_EQ(player().m_vDailyMissions[DailyMission::WIN_STAGES].m_nProgress, 0);
+    EXPECT_FALSE(player().m_vDailyMissions[DailyMission::WIN_STAGES].m_bRewarded);
+    EXPECT_EQ(player().PvPWeeklyScore, 30);
+
+    setDate(2025, 1, 19); // a Sunday
+    Util::refreshDaily();
+    EXPECT_EQ(player().PvPWeeklyScore, 0);
+    EXPECT_EQ(player().SpecialDrawType, Player::FIVE_STAR_DRAW);
+}
+
+TEST_F(UtilTest, TuesdaysTakeTheSpecialDrawThroughEveryCampAndRoundAgain)
+{
+    std::vector<int> camps;
+    for (int week = 0; week < 10; ++week) {
+        setDate(2025, 1, 7 + 7 * week);
+        Util::refreshDaily();
+        if (player().SpecialDrawType == Player::SAME_CAMP_DRAW)
+            camps.push_back(player().SameUnitCamp);
+    }
+    EXPECT_THAT(camps, ElementsAre(2, 1, 0, 3, 2));
+}
+
+TEST_F(UtilTest, StarsAreSummedByChapterAndAreZeroOffTheList)
+{
+    player().HardStar.assign(17, 2);
+    EXPECT_EQ(Util::getChapterStarNumber(Chapter::HARD, 1), 30);
+    EXPECT_EQ(Util::getChapterStarNumber(Chapter::HARD, 2), 4);
+    EXPECT_EQ(Util::getChapterStarNumber(Chapter::NORMAL, 1), 0);
+    EXPECT_EQ(Util::getStageStarNumber(Chapter::HARD, 0), 0);
+}
+
+} // namespace
+} // namespace vexmoor
