@@ -1,10 +1,7 @@
 #include "FieldTest.h"
 
 #include "engine/armature/ArmatureCache.h"
-#include "engine/render/SpriteFrame.h"
-#include "game/data/Player.h"
 #include "game/frontend/VexmoorLoading.h"
-#include "game/ui/Tutorial.h"
 
 namespace vexmoor {
 
@@ -15,28 +12,16 @@ void PrintTo(UnitKind kind, std::ostream* out)
 
 void ArmiesTest::SetUp()
 {
-    EngineTest::SetUp();
-    Tutorial::s_tutorialStep = Tutorial::FINISHED;
-    Player::getInstance()->CardInBox.clear();
-    for (const char* atlas : {"Game/cardview.plist", "tutorial.plist"})
-        SpriteFrameCache::addSpriteFramesWithFile(atlas);
+    GameTest::SetUp();
     for (const std::string& page : VexmoorLoading::s_vBattleFieldResource)
-        if (const std::string atlas = page.substr(0, page.rfind('.')) + ".plist"; page.ends_with(".png"))
-            SpriteFrameCache::addSpriteFramesWithFile(atlas);
+        SpriteFrameCache::addSpriteFramesWithFile(page.substr(0, page.rfind('.')) + ".plist");
     for (const UnitKind kind : Kinds::ALL)
         ArmatureCache::addFile(Unit::armatureFile(kind));
 }
 
-void ArmiesTest::TearDown()
-{
-    runtime->endScene();
-    Player::destroyInstance();
-    EngineTest::TearDown();
-}
-
 Card* ArmiesTest::enlist(UnitKind kind, int level, int stars)
 {
-    CardList& cards = Player::getInstance()->CardInBox;
+    CardList& cards = player().CardInBox;
     Card* card = cards.emplace_back(Card::createMyCard(kind.camp, kind.index, level, stars));
     card->m_nStorySlot = card->m_nPvPSlot = static_cast<int>(cards.size());
     return card;
@@ -51,19 +36,12 @@ bool ArmiesTest::passUntil(const std::function<bool()>& done, float seconds)
 
 int ArmiesTest::countShown(Node* root, const std::string& picture)
 {
-    int count = 0;
-    const auto look = [&](const Node& node, int) {
-        NodeDescription description;
-        node.describe(description);
-        count += description.frame == picture;
-    };
-    root->walk(look, true);
-    return count;
+    return static_cast<int>(std::ranges::count(picturesIn(root), picture));
 }
 
 void FieldTest::openField()
 {
-    if (Player::getInstance()->CardInBox.empty())
+    if (player().CardInBox.empty())
         enlist(Kinds::Militia);
     show(MainGame::createScene());
     field()->stopAllActions();

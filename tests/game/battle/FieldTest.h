@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/GameTest.h"
 #include "game/battle/MainGame.h"
 #include "game/battle/field/BattleLayer.h"
 #include "game/battle/field/Lane.h"
 #include "game/data/Card.h"
-#include "support/EngineTest.h"
 
 #include <functional>
 
@@ -12,11 +12,10 @@ namespace vexmoor {
 
 void PrintTo(UnitKind kind, std::ostream* out);
 
-/// A record past the tutorial with no cards, and everything loaded that a unit can show.
-class ArmiesTest : public EngineTest {
+/// Has everything loaded that a unit can show.
+class ArmiesTest : public GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Adds a card to the collection and to the end of both teams.
     static Card* enlist(UnitKind kind, int level = 1, int stars = 1);
