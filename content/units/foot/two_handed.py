@@ -66,7 +66,7 @@ def figure():
     body = put(torso(PARCHMENT, PLAID, LEATHER, sash, tartan(), buckle=None) + sporran, scale=(1.12, 1))
     rig = Rig(person(body, head(), Outfit(PARCHMENT, LEATHER, SKIN, LEATHER, brawn=2, boot_top=IVORY),
                      behind=[cape(PLAID, tartan())], held=[grip('near', greatsword()), grip('far', parent='near')]),
-              dict(near=(27, 46, -20), far=(0, 0, 22)), 56)
+              dict(near=(33, 50, -16), far=(0, 0, 22)), 56)
     moves = on_foot(rig, dict(near=(20, 66, -56)), dict(near=(2, -50, -14)), .8, swing=3)
     moves |= dict(normal_attack=cleave(), skill_attack=execution())
     return Figure(rig, (164, 292), moves, Portrait(GOLD, dict(near=(8, 58, 8)), focus=(6, -46)))

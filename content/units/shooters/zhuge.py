@@ -24,8 +24,10 @@ def head():
 
 def fan():
     quills = each(put(cel(taper((0, 0, 2), (0, -40, 9), (0, -58, 7), (0, -68, .6)), IVORY, 2,
-                          fill(oval(0, -70, 16), SOOT[0])), turn=turn) for turn in (-36, 36, -18, 18, 0))
-    return Part('fan', 'torso', (-30, -24), put(quills + cel(oval(0, -8, 9), GOLD, 2), turn=-58), tip=(-110, -70))
+                          fill(oval(0, -70, 16), SOOT[0])), turn=turn) for turn in (-28, 28, -14, 14, 0))
+    handle, clasp = cel(box(-4, -30, 8, 36, 3), CRIMSON, 1), cel(oval(0, -8, 12), GOLD, 2, studs([(0, -8)], 4.4, JADE))
+    return Part('fan', 'torso', (-28, -14), put(handle + put(quills + clasp, 0, -26, scale=.84), turn=-48),
+                tip=(-110, -100))
 
 
 def repeater():
