@@ -9,7 +9,7 @@ from kit.digits import digits
 from kit.pieces import *
 from pipeline.layout import Button, ImageView, Layout, ScrollView
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, own_atlas
+from screens.cards.common import BOARD, own_atlas, title
 
 PATH = 'UI/MainMenu/BagLayer/BagLayer_1.ExportJson'
 TABS = (('Bag_AllCardsButton', '全部', shield), ('Bag_FootManButton', '步兵', CLASSES['footman'][1]),
@@ -69,10 +69,11 @@ def build(assets):
         ImageView('Bag_StickImage', (717, 314), image=Picture.centred(pole(), 24, 524), z=6),
         tabs, size=BOARD, z=1)
     hanging = ImageView('Bag_BannerImage', before((72, 578), (110, 15)),
-                        ui.heading('Label_title', (112, 484), '卡牌背包', 30, CREAM, anchor=ui.LEFT),
+                        title((106, 484), '卡牌背包'),
                         image=Picture(banner(), 132, 450, -66, -8), anchor=(.5, 1), z=3)
+    order = Picture.around(lettering(0, 0, '按战力从高到低排列', 19, gap=2))
     lintel = ui.slab('Bag_ShaderImage', before((485, 552), (0, -20)), (700 - WIDER, 44),
-                     ui.label('Label_order', (350, 24), '按战力从高到低排列', 19), kind='wood', z=2)
+                     ImageView('Image_order', (350, 24), image=order), kind='wood', z=2)
     assets.layout(PATH, ui.screen(
         ui.well('BagLayer_BackGround', before((137, 66), RECENTRE), (696 - WIDER, 500 - 50), anchor=(0, 0)),
         Layout('Bag_ScrollViewBack', (258, 95), size=(422, 421)),

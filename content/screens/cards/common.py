@@ -1,7 +1,9 @@
 """What the layouts of the card screens share."""
 from kit import frames
 from kit import widgets as ui
-from pipeline.picture import UI_DENSITY
+from pen import lettering
+from pipeline.layout import ImageView
+from pipeline.picture import UI_DENSITY, Picture
 
 # Narrower windows shrink a screen of this size as a whole.
 BOARD = (960, 640)
@@ -10,6 +12,12 @@ BOARD = (960, 640)
 def own_atlas(assets, layout_path):
     """The atlas that is loaded with a layout, for the frames that its screen's code asks for by name."""
     return assets.atlas(layout_path.removesuffix('.ExportJson') + '0.plist', UI_DENSITY)
+
+
+def title(position, words):
+    """The screen's name, beside the back button."""
+    return ImageView('Image_title', position, image=Picture(lettering(6, 0, words, 28, anchor='start', gap=2), 136, 48, 0, -24),
+                     anchor=ui.LEFT)
 
 
 def spaced_number(name, position, offset, height=22, colour='white', **keys):

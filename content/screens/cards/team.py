@@ -4,7 +4,7 @@ from kit import widgets as ui
 from kit.pieces import *
 from pipeline.layout import ImageView, Layout
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, own_atlas, spaced_number
+from screens.cards.common import BOARD, own_atlas, spaced_number, title
 
 PATH = 'UI/BattlePreparing/BattlePreparingLayer/BattlePreparingLayer_1.ExportJson'
 SHELF = 184
@@ -42,7 +42,7 @@ def build(assets):
     locked = slot_picture(at(0, 0, lock(), s=1.15, o=.7))
     slots = [ImageView(f'Image_card_{i + 1}', (FIRST_SLOT_X + SLOT_STEP * i, SLOT_Y), image=locked) for i in range(6)]
     assets.layout(PATH, ui.screen(
-        ui.heading('Label_title', (118, 612), '选择队伍', 30, CREAM, anchor=ui.LEFT),
+        title((112, 612), '选择队伍'),
         ui.well('Image_bag_well', (667, 383), (420, 384)),
         shelf(),
         ui.well('Image_skill_well', (354, LINE_Y - 1), (678, 36), kind='stone'),

@@ -27,6 +27,16 @@
 namespace vexmoor {
 namespace {
 
+/// The large pictures of the screens that are opened most, which would stall the frame that first shows them.
+constexpr const char* SCREEN_PICTURES[] = {
+    "UI/CommonBG/WoodBG.png",
+    "UI/CommonBG/stones.png",
+    "UI/MainMenu/BagLayer/BagLayer_10.png",
+    "UI/MainMenu/CardDisplayLayer/CardDisplayLayer_10.png",
+    "UI/BattlePreparing/BattlePreparingLayer/BattlePreparingLayer_10.png",
+    "Game/card_level_number.png",
+};
+
 using LoadingArmature = VexmoorLoading::LoadingArmature;
 
 constexpr int Z_TOP = 9979312;
@@ -170,6 +180,15 @@ void VexmoorLoading::load(LoadingArmature scene)
         TextureCache::addImageAsync(page, [self = WeakPtr(this), page](Texture*) {
             if (self)
                 self->resourceLoaded(page);
+        });
+    }
+    if (scene != LoadingArmature::MainMenu)
+        return;
+    for (const char* picture : SCREEN_PICTURES) {
+        ++m_nAwaited;
+        TextureCache::addImageAsync(picture, [self = WeakPtr(this)](Texture*) {
+            if (self)
+                --self->m_nAwaited;
         });
     }
 }
