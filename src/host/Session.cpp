@@ -9,7 +9,6 @@
 #include "engine/scene/Director.h"
 #include "game/app/JniUtil.h"
 #include "game/app/Start.h"
-#include "game/net/CloudConfig.h"
 
 #include <CLI/CLI.hpp>
 
@@ -108,6 +107,7 @@ std::unique_ptr<Session> Session::start(Options options, std::string& error)
     if (!session->runtime)
         return nullptr;
     session->connectCloud(options);
+    vexmoor::CloudConfig::set(session->cloudConfig);
 
     Java_com_vorq_vexmoor_AppActivity_androidLollipop(nullptr, nullptr);
     vexmoor::startGame();
@@ -123,8 +123,7 @@ std::unique_ptr<Session> Session::start(Options options, std::string& error)
 void Session::connectCloud(const Options& options)
 {
     if (!options.cloudUrl.empty()) {
-        vexmoor::CloudConfig::set(
-            {options.cloudUrl, environment("VEXMOOR_CLOUD_ID"), environment("VEXMOOR_CLOUD_KEY")});
+        cloudConfig = {options.cloudUrl, environment("VEXMOOR_CLOUD_ID"), environment("VEXMOOR_CLOUD_KEY")};
         return;
     }
     const cloud::Server::Options own{.databaseFile = options.engine.dataFolder + CLOUD_DATABASE,
@@ -135,7 +134,7 @@ void Session::connectCloud(const Options& options)
     std::string error;
     server = cloud::Server::start(own, error);
     if (server)
-        vexmoor::CloudConfig::set({server->url(), own.applicationId, own.applicationKey});
+        cloudConfig = {server->url(), own.applicationId, own.applicationKey};
     else
         std::fprintf(stderr, "playing offline, since the back end cannot start: %s\n", error.c_str());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Runtime.h"
+#include "game/net/CloudConfig.h"
 
 #include <memory>
 #include <string>
@@ -33,12 +34,14 @@ public:
 
     void enterBackground();
     void enterForeground();
+    const vexmoor::CloudConfig& getCloudConfig() const { return cloudConfig; }
     bool isInBackground() const { return inBackground; }
 
 private:
     Session();
     void connectCloud(const Options& options);
 
+    vexmoor::CloudConfig cloudConfig;
     std::unique_ptr<cloud::Server> server;
     std::unique_ptr<engine::Runtime> runtime;
     bool launched = false, inBackground = false;

@@ -96,6 +96,10 @@ def digest(text):
     return hashlib.md5((text + DIGEST_TEXT).encode()).hexdigest()
 
 
+def digest_on_disk(folder):
+    return json.loads((Path(folder) / "settings.json").read_text())[DIGEST]
+
+
 def read_save(folder):
     """The record's fields by name (None where absent), with `cards`, `stage`, `hard_stage`, `stars` and `stamina`."""
     settings = json.loads((Path(folder) / "settings.json").read_text())

@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TextInput.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -143,6 +144,16 @@ private:
     std::string_view rest;
 };
 
+void Driver::addOptions(CLI::App& app, Options& options)
+{
+    host::Session::addOptions(app, options.session);
+    app.get_option("--data-dir")->required()->description("Where the save lives");
+    app.add_option("--seed", options.seed, "Stands in for every read of the random device");
+    app.add_option("--time", options.time, "The wall clock at the start, in seconds since the epoch");
+    app.add_flag("--no-draw", options.noDraw, "Run without GL");
+    app.add_flag("--draw-on-demand", options.drawOnDemand, "Draw only the frames that `shot` and `stats` look at");
+}
+
 std::unique_ptr<Driver> Driver::start(Options options, std::string& error)
 {
     Clock::makeVirtual(options.time.value_or(std::floor(Clock::preciseNow())));
@@ -155,8 +166,11 @@ std::unique_ptr<Driver> Driver::start(Options options, std::string& error)
     std::unique_ptr<Driver> driver(new Driver);
     driver->drawOnDemand = options.drawOnDemand;
     driver->session = host::Session::start(options.session, error);
+    if (!driver->session)
+        return nullptr;
+    driver->weather = std::make_unique<Weather>(driver->session->getCloudConfig());
     Jobs::wait();
-    return driver->session ? std::move(driver) : nullptr;
+    return driver;
 }
 
 bool Driver::isFinished() const
@@ -220,6 +234,9 @@ void Driver::dispatch(const std::string& command, Arguments& arguments, Json& an
         const double seconds = arguments.lastNumber();
         Jobs::wait(); // so that a request under way sees the time at which it was sent
         Clock::advance(seconds);
+    } else if (command == "network") {
+        if (!weather->set(arguments.text()))
+            throw Refusal("expected up, down, error or garbage");
     } else if (command == "shot") {
         shot(arguments.text());
     } else if (isBare("background")) {

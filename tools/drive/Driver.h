@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Weather.h"
 #include "host/Session.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +24,8 @@ public:
         bool drawOnDemand = false;
     };
 
+    /// Adds the options of vexmoor-drive.
+    static void addOptions(CLI::App& app, Options& options);
     /// Null when the game cannot start, with the reason in `error`.
     static std::unique_ptr<Driver> start(Options options, std::string& error);
 
@@ -40,6 +43,7 @@ private:
     void draw();
     void shot(const std::string& file);
 
+    std::unique_ptr<Weather> weather;
     std::unique_ptr<host::Session> session;
     bool drawOnDemand = false, frameDrawn = false, quitting = false;
 };

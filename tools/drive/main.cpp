@@ -24,12 +24,7 @@ int main(int argc, char** argv)
     drive::Driver::Options options;
     CLI::App app("Runs the game without a window, one command a line from standard input (see docs/driver.md).",
                  "vexmoor-drive");
-    host::Session::addOptions(app, options.session);
-    app.get_option("--data-dir")->required()->description("Where the save lives");
-    app.add_option("--seed", options.seed, "Stands in for every read of the random device");
-    app.add_option("--time", options.time, "The wall clock at the start, in seconds since the epoch");
-    app.add_flag("--no-draw", options.noDraw, "Run without GL");
-    app.add_flag("--draw-on-demand", options.drawOnDemand, "Draw only the frames that `shot` and `stats` look at");
+    drive::Driver::addOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
     std::FILE* answers = claimStandardOutput();

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <cmath>
@@ -67,7 +68,14 @@ GlyphBitmap Font::rasterise(char32_t code, float size, float outline)
     constexpr FT_UInt ONE_PIXEL_PER_POINT = 72;
     FT_Glyph glyph = nullptr;
     if (!face || FT_Set_Char_Size(face, 0, fixedPoint(size), ONE_PIXEL_PER_POINT, ONE_PIXEL_PER_POINT) != 0 ||
-        FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+        FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    // A brush face has hairlines that fade away at the sizes of a menu.
+    constexpr float EXTRA_WEIGHT = 1.0f / 48;
+    const FT_Pos weight = fixedPoint(size * EXTRA_WEIGHT);
+    FT_Outline_Embolden(&face->glyph->outline, weight);
+    FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
         return {};
     if (outline > 0 && face->glyph->outline.n_points > 0)
         grow(library, glyph, outline);
