@@ -36,7 +36,7 @@ def build(assets):
                                          '每次消耗10钻石'),
         'tutorial_drag_card_tip.png': bubble((300, 112), 28, icons.swords(), '派兵出战', '把卡牌拖到一条战线上',
                                              '越靠右松手，派出的兵越多'),
-        'tutorial_auto_fight_tip.png': bubble((360, 94), 32, icons.swords(), '自动战斗', '点击按钮，军队将加速并自动出战',
+        'tutorial_auto_fight_tip.png': bubble((360, 94), 45, icons.swords(), '自动战斗', '点击按钮，军队将加速并自动出战',
                                               upwards=True)})
 
     def banner(name, y, words, paint):
