@@ -117,6 +117,15 @@ void Tutorial::nextStep()
     }
 }
 
+void Tutorial::abandonIfShortOfCards()
+{
+    constexpr std::size_t CARDS_TO_PICK = START_FIGHT - PICK_TEAM_CARD_1;
+    if (isAt(PICK_TEAM_CARD_1) && Player::getInstance()->CardInBox.size() < CARDS_TO_PICK) {
+        s_tutorialStep = FINISHED - 1;
+        nextStep();
+    }
+}
+
 void Tutorial::showClickTip(Node* layer, Node* target, bool centreByHalfSize, bool block, ArrowPosition arrow)
 {
     removeTip(layer, CLICK_TIP_TAG);

@@ -44,6 +44,8 @@ public:
     static bool isAt(Step step) { return s_tutorialStep == step; }
     /// Advances, and saves at the steps that a restart can resume from.
     static void nextStep();
+    /// Ends the guide for a player who cannot follow it: one whose record was rejected has no starter cards.
+    static void abandonIfShortOfCards();
 
     /// Points at `target` and shields the back key. With `block`, everything else is dimmed and takes no touches.
     /// `centreByHalfSize` is for targets anchored at their corner.

@@ -106,6 +106,7 @@ void BattlePreparingLayer::handleCardViewPressed(CardView* bagView, bool longPre
 void BattlePreparingLayer::showTutorialInBattlePrepare()
 {
     Tutorial::hideClickTip(hub);
+    Tutorial::abandonIfShortOfCards();
     Node* target = nullptr;
     const int step = Tutorial::s_tutorialStep;
     if (step == Tutorial::START_FIGHT) {
