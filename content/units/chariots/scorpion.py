@@ -40,7 +40,7 @@ def faces():
 
 
 def portrait(loaded):
-    return Portrait(TEAL, focus=(4, -34), span=144, art=contour(
+    return Portrait(TEAL, focus=(4, -24), span=148, art=contour(
         put(tail() + put(sting(), -10, -104), -32, 14, 4, .9) + put(stock() + put(loaded, -22, -12), 0, -40, -26, .62)
         + put(claw(dim(GOLD)), 44, 16, -66, .8) + put(faces()['calm'], -2, 0, scale=1.15)
         + put(claw(GOLD), -46, 26, -14, .8)))

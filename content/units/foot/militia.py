@@ -63,7 +63,7 @@ def figure():
               dict(near=(60, -6, -8), far=(0, 0, -46)), 48)
     moves = on_foot(rig, dict(near=(16, 52, -34)), dict(near=(0, -48, -20)), .7, lift=19, lean=2, swing=4)
     moves |= dict(normal_attack=poke(), skill_attack=awl_thrust())
-    return Figure(rig, (150, 212), moves, Portrait(LEAF, dict(near=(10, 56, 16)), focus=(6, -42), span=156))
+    return Figure(rig, (164, 212), moves, Portrait(LEAF, dict(near=(10, 56, 16)), focus=(6, -42), span=156))
 
 
 def build(assets):

@@ -77,7 +77,7 @@ def figure():
               dict(near=(42, 36, -26), far=(0, 0, 22), hips=(0, 0, 2)), 54)
     moves = on_foot(rig, dict(near=(22, 58, -72)), dict(near=(4, -46, -24)), .68, lift=10, lean=7, swing=2)
     moves |= dict(normal_attack=cut(), skill_attack=three_cuts())
-    return Figure(rig, (150, 244), moves, Portrait(BLOSSOM, dict(near=(16, 56, -10)), focus=(4, -50), span=166))
+    return Figure(rig, (170, 240), moves, Portrait(BLOSSOM, dict(near=(16, 56, -10)), focus=(4, -50), span=166))
 
 
 def build(assets):

@@ -61,7 +61,7 @@ def figure():
     guard = dict(far=(-20, 16, -8))
     moves = on_foot(rig, dict(near=(-8, -62, -86), far=(14, 64, -50)), dict(near=(-4, -52, -60), far=(70, 14, -8)))
     moves |= dict(normal_attack=slash((0, -126), (COIL, LUNGE | guard, REACH | guard)), skill_attack=shield_bash())
-    return Figure(rig, (150, 236), moves, Portrait(SKY, dict(near=(-4, -54, -8), far=(0, 52, -20))))
+    return Figure(rig, (162, 236), moves, Portrait(SKY, dict(near=(-4, -54, -8), far=(0, 52, -20))))
 
 
 def build(assets):

@@ -69,7 +69,7 @@ def figure():
               dict(near=(33, 50, -16), far=(0, 0, 22)), 56)
     moves = on_foot(rig, dict(near=(20, 66, -56)), dict(near=(2, -50, -14)), .8, swing=3)
     moves |= dict(normal_attack=cleave(), skill_attack=execution())
-    return Figure(rig, (164, 292), moves, Portrait(GOLD, dict(near=(8, 58, 8)), focus=(6, -46)))
+    return Figure(rig, (188, 284), moves, Portrait(GOLD, dict(near=(8, 58, 8)), focus=(6, -46)))
 
 
 def build(assets):

@@ -19,6 +19,7 @@ SKIRTS = {'tunic': 'M-26,-14H26Q35,0 35,12Q0,23 -35,12Q-35,0 -26,-14Z',
 CHEST = 'M-27,-54Q0,-70 25,-54Q34,-34 26,-10H-26Q-34,-34 -27,-54Z'
 HEM = 'M-35,11Q0,22 35,11'
 THIGH_LENGTH = 30
+SHOOTER_PLACE = (ROOT, (0, 0), .92)  # a battle shows shooters a tenth larger than footmen
 
 
 def dim(paint):

@@ -10,7 +10,6 @@ from units.lib.motion import Take
 from units.lib.rig import SHADOW, Stance
 from units.lib.roster import KINDS
 
-DENSITY = 1.25  # a battle shows a unit at about half its size, the card screens at three quarters
 HEAD_SIZE, HEAD_CORNER = (108, 108), 6
 MOVEMENTS = ('idle', 'walk', 'normal_attack', 'skill_attack', 'celebrate', 'die', 'be_attacked')
 ATTACKS = {'normal_attack': 0, 'skill_attack': 1}
@@ -44,7 +43,7 @@ def head_picture(figure):
 def armature(kind, figure):
     assert set(figure.moves) == set(MOVEMENTS), f'{kind.file} must have exactly the movements {MOVEMENTS}'
     rig, (width, height) = figure.rig, figure.size
-    result = Armature(kind.file, DENSITY, (-width / 2, -height, width, height))
+    result = Armature(kind.file, bounds=(-width / 2, -height, width, height))
     names = {name: kind.shadow_bone if name == SHADOW else name for name in rig.parts}
     rest = Stance(rig, rig.rest)
     for z, (name, part) in enumerate(rig.parts.items()):

@@ -38,7 +38,8 @@ def figure():
     body = torso(JADE, JADE, CRIMSON, line('M-14,-62L12,-34M22,-60L0,-20', PARCHMENT[0], 6), line(HEM, PARCHMENT[0], 8))
     arrows = {'loaded': arrow(92), 'frost': arrow(92, ICE, ICE)}
     rig = Rig(person(body, head(), Outfit(JADE, WOOD, CRIMSON, SOOT), behind=[quiver(WOOD, CRIMSON), braid()],
-                     carried=bowstring((-21, -61)), held=bow(stave, arrows)),
+                     carried=bowstring((-21, -61)), held=bow(stave, arrows),
+                     place=SHOOTER_PLACE),
               dict(far=(14, 64, -28), nock=(0, -24, 0), near=(0, -48, 0)), 52)
     moves = on_foot(rig, dict(far=(-16, 84, -58)), dict(far=(-4, -40, -20), ammo='spent'), .62, swing=4)
     frost = [Flash(snowflake(), .26, .5, 'far', (36, -3), (.2, .9), spin=150, follow=True, hold=.85),
@@ -46,7 +47,7 @@ def figure():
              gleam(.44, 'far', (36, -3), ICE[2])]
     moves |= dict(normal_attack=bowshot((5, 72, -46), .56, effects=[thrust(.56, 'far', (50, -3), size=.5)]),
                   skill_attack=bowshot((0, 76, -54), .62, 'frost', effects=frost))
-    return Figure(rig, (146, 224), moves, Portrait(SKY, dict(far=(4, 76, -20)), focus=(2, -44), span=156),
+    return Figure(rig, (138, 210), moves, Portrait(SKY, dict(far=(4, 76, -20)), focus=(2, -44), span=156),
                   ('far', (10, -3)))
 
 

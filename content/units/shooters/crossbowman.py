@@ -56,14 +56,15 @@ def figure():
     body = torso(LEATHER, VIOLET, SOOT, quilting, line(HEM, GOLD[0], 6), buckle=STEEL) + vial
     bows = {'loaded': crossbow(STEEL), 'venom': crossbow(VENOM), 'spent': crossbow(None)}
     rig = Rig(person(body, head(), Outfit(VIOLET, IRON, SOOT, LEATHER, PALE), behind=[pavise()],
-                     held=[grip('near', bows), grip('far', parent='near')]),
+                     held=[grip('near', bows), grip('far', parent='near')],
+                     place=SHOOTER_PLACE),
               dict(near=(6, 8, -22), far=(0, 44, 4)), 54)
     moves = on_foot(rig, dict(near=(-42, 56, -34)), dict(near=(-90, -34, -4)), .66, swing=3)
     fumes = [Flash(puff(VENOM), start, .36, 'near', NOSE, (.3, size), (16, -34), 40)
              for start, size in ((.14, .55), (.32, .65), (.56, 1))]
     moves |= dict(normal_attack=shot((0, 16, -38), .45, effects=[thrust(.45, 'near', NOSE, size=.5)]),
                   skill_attack=shot((-3, 20, -42), .56, 'venom', 4, [gleam(.3, 'near', NOSE, VENOM[2]), *fumes]))
-    return Figure(rig, (150, 236), moves, Portrait(LEAF, dict(near=(-6, -2, -8)), focus=(4, -42), span=160),
+    return Figure(rig, (142, 222), moves, Portrait(LEAF, dict(near=(-6, -2, -8)), focus=(4, -42), span=160),
                   ('near', NOSE))
 
 

@@ -74,12 +74,13 @@ def figure():
     rig = Rig(person(body, head(), Outfit(CRIMSON, NAVY, IVORY, COAL, pad=pauldron(GOLD), brawn=1.5, boot_top=COAL),
                      behind=[hackle], carried=[Part('satchel', 'torso', (40, 6), satchel, .84, tip=(0, 60))],
                      far=[grip('far')],
-                     held=[grip('near', {'loaded': put(bottle(), 0, -8), 'bomb': put(bomb(), 0, -17)})]),
+                     held=[grip('near', {'loaded': put(bottle(), 0, -8), 'bomb': put(bomb(), 0, -17)})],
+                     place=SHOOTER_PLACE),
               dict(near=(-14, -68, -34), far=(0, 58, -38)), 56)
     moves = on_foot(rig, dict(near=(-14, -72, -80), far=(0, 66, -76)), dict(near=(0, -36, -70), far=(0, 30, -10)),
                     .66, lean=-2, lift=17)
     moves |= dict(normal_attack=lob(), skill_attack=bomb_throw())
-    return Figure(rig, (146, 250), moves, Portrait(TEAL, dict(near=(8, -56, -26)), focus=(0, -48), span=168),
+    return Figure(rig, (138, 232), moves, Portrait(TEAL, dict(near=(8, -56, -26)), focus=(0, -48), span=168),
                   ('near', (0, 0)))
 
 

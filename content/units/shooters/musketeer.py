@@ -52,14 +52,15 @@ def figure():
     rig = Rig(person(torso(WINE, GOLD, SOOT, charges, stripes) + ruff, head(),
                      Outfit(GOLD, WINE, IVORY, LEATHER, pad=cel(oval(0, 2, 15), WINE, 3, line(
                          'M-6,-12V16M6,-12V16', GOLD[0], 4)), boot_top=OAK),
-                     behind=[cape(NAVY), ostrich_plume()], held=[grip('near', musket()), grip('far', parent='near')]),
+                     behind=[cape(NAVY), ostrich_plume()], held=[grip('near', musket()), grip('far', parent='near')],
+                     place=SHOOTER_PLACE),
               dict(near=(-20, -4, -12), far=(0, 50, 3)), 54)
     moves = on_foot(rig, dict(near=(-62, 62, -30)), dict(near=(-90, -36, -4)), .62, swing=3, lean=1)
     on_tiptoe = dict(hips=(0, 0, -3), torso=-3, foot_near=(14, -4, -3))
     moves |= dict(normal_attack=volley((-3, 6, -36), .42, .9),
                   skill_attack=volley((-9, 8, -42), .72, 1.5, [gleam(.4, 'near', MUZZLE, CRIMSON[2]), dust(.74, -30)],
                                       .06, on_tiptoe))
-    return Figure(rig, (152, 232), moves, Portrait(AMBER, dict(near=(-62, 36, 16)), focus=(2, -48), span=166),
+    return Figure(rig, (144, 214), moves, Portrait(AMBER, dict(near=(-62, 36, 16)), focus=(2, -48), span=166),
                   ('near', MUZZLE))
 
 

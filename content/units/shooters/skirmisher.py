@@ -58,7 +58,7 @@ def shield():
 def throw(blow, lead_in, release, effects):
     wound = dict(near=(102, -72, -52), far=(-10, 58, -46))
     tucked = dict(far=(20, 22, -16), ammo='spent')
-    return Move([*lead_in(wound), (blow, release | tucked | dict(near=(84, 62, -78)), strike),
+    return Move([*lead_in(wound), (blow, release | tucked | dict(near=(84, 62, -86)), strike),
                  (blow + .16, REACH | tucked | dict(near=(120, 44, -20)), settle),
                  (blow + .32, dict(near=(-20, -54, -30)))], effects, [blow])
 
@@ -68,7 +68,8 @@ def figure():
     flap = cel('M-2,-8H20L22,26H-4Z', IVORY, 2, line('M-4,18H24', CRIMSON[0], 5))
     body = torso(BRONZED, PELT, CRIMSON, '', rosettes([(-24, 4), (-11, 9), (28, 6)]), buckle=None) + flap + collar
     rig = Rig(person(body, head(), Outfit(BRONZED, JADE, BRONZED, OAK, BRONZED, boot_top=PELT), behind=[headdress()],
-                     carried=[grip('far', shield())], held=[grip('near', {'loaded': javelin()})]),
+                     carried=[grip('far', shield())], held=[grip('near', {'loaded': javelin()})],
+                     place=SHOOTER_PLACE),
               dict(near=(-14, -68, -30), far=(0, 50, -26)), 52)
     moves = on_foot(rig, dict(near=(-14, -64, -82), far=(10, 62, -56)), dict(near=(0, -52, -60), far=(60, 10, -16)),
                     .66, lift=18, lean=8)
@@ -81,7 +82,7 @@ def figure():
                            airborne(32, 8, 4) | dict(face='fierce'),
                            [dust(.2, -10), gleam(.26, 'near', POINT, GOLD[2]), thrust(.54, 'near', (0, -50), GOLD, 1.2),
                             dust(.66, 30, 30)]))
-    return Figure(rig, (146, 236), moves, Portrait(FLAME, focus=(0, -50), span=160), ('near', (0, 0)))
+    return Figure(rig, (138, 220), moves, Portrait(FLAME, focus=(0, -50), span=160), ('near', (0, 0)))
 
 
 def build(assets):

@@ -65,13 +65,14 @@ def figure():
     rig = Rig(person(torso(IVORY, IVORY, BLUE, trim, hem, 'robe', JADE), head(),
                      Outfit(IVORY, SKY, IVORY, SOOT, PALE, brawn=2),
                      behind=[fan(), ribbons(BLUE, (-38, -72))],
-                     held=[grip('near', repeater()), lever, grip('far', parent='lever')]),
+                     held=[grip('near', repeater()), lever, grip('far', parent='lever')],
+                     place=SHOOTER_PLACE),
               dict(near=(3, 12, -6), far=(0, 0, -34)), 54)
     moves = on_foot(rig, dict(near=(-46, 48, -26)), dict(near=(-90, -24, 4)), .66, lift=10, swing=2, lean=1)
     circle = Flash(trigrams(), .04, 1.8, at=(0, -112), grow=(.9, 1.3), spin=140, hold=.85, behind=True)
     moves |= dict(normal_attack=burst((.3, .5, .7), (-6, 20, -18), CROUCH | dict(torso=3), SKY),
                   skill_attack=burst([.28 + .1 * i for i in range(6)], (-4, 26, -26), BRACE, GOLD, [circle]))
-    return Figure(rig, (148, 232), moves, Portrait(VIOLET, dict(near=(-6, 4, -2)), focus=(2, -48), span=164),
+    return Figure(rig, (140, 216), moves, Portrait(VIOLET, dict(near=(-6, 4, -2)), focus=(2, -48), span=164),
                   ('near', MOUTH))
 
 
