@@ -90,7 +90,7 @@ def slot_mark(paint, chevrons):
 def formation_tip():
     """Points left, at the player's formation."""
     width, height = 276, 104
-    sheet = box(0, 0, width, height, 16) + 'M2 36L-22 54L2 68Z'
+    sheet = box(0, 0, width, height, 16) + 'M8 34V70L-22 54Z'
     inner = line(box(7, 7, width - 14, height - 16, 10), PARCHMENT[1], 1.6)
     return Picture.around(at(-width / 2, -height / 2, pieces.drop(sheet, 4), solid(sheet, PARCHMENT, inner, sh=(1, 4)),
                              lettering(width / 2, 34, '拖动士兵，调整阵型', 25, CRIMSON[1], None),
