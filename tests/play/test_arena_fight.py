@@ -26,9 +26,8 @@ class ArenaFightTest(Scenario):
             game.wait_for(kind="BattlePreparingLayer")
 
         record = read_save(self.folder)
-        self.assertEqual([card.position for card in record["cards"]], [6, 2])
-        self.assertIn((record["PvPScore"], record["PvPTotalWinTimes"], record["PvPTotalLoseTimes"]),
-                      [(10, 1, 0), (5, 0, 1)])
+        self.assertEqual([card.position for card in record.cards], [6, 2])
+        self.assertIn((record.PvPScore, record.PvPTotalWinTimes, record.PvPTotalLoseTimes), [(10, 1, 0), (5, 0, 1)])
 
 
 if __name__ == "__main__":
