@@ -52,12 +52,12 @@ def grow_stronger():
     medal = (pieces.drop(oval(0, 0, 36), 4) + solid(oval(0, 0, 36), GOLD, w=3)
              + solid(oval(0, 0, 29), CRIMSON, rays(40, CRIMSON[2], .6), w=1.8) + put(pointer, scale=.92))
     sign = at(-56, 20, pieces.button(112, 36, paint=pieces.AZURE)) + lettering(0, 36, '我要变强', 22, WHITE, '#1c2c5c')
-    return Button('Button_grow_stronger', (70, 58), image=Picture(medal + sparkle(19, -24, 10) + sign, 124, 108, -62, -42),
-                  z=2)
+    return Button('Button_grow_stronger', (66, 48), scale=.86,
+                  image=Picture(medal + sparkle(19, -24, 10) + sign, 124, 108, -62, -42), z=2)
 
 
 def resource_bar(assets, name, left, pitch, y, scale, back):
-    """Three counters `pitch` apart from x = `left`. Code bounces their numbers back to `scale`, and packs the digits."""
+    """Three counters `pitch` apart from x = `left`. The code bounces their numbers back to `scale`."""
     cell = (round(13.5 / scale) + 3, round(22 / scale))
     numerals = assets.picture(f'UI/MainMenu/{name}/digits.png', strip(cell, advance=cell[0] - 3))
     width = pitch - 26

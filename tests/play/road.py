@@ -1,6 +1,6 @@
 """The steps from the title screen to the hub, the stage map, the team selection and a battle, by touches alone."""
 
-# A point on each of the town's buildings is found by its picture.
+# The town's buildings, by their pictures.
 CASTLE, MISSIONS, ARENA, TRIALS, FIGHT, BAG, MARKET = (
     f"mainmenu_{name}_btn.png" for name in ("castle", "mission", "jjc", "trial", "fight", "camp", "market"))
 LANE_HEIGHTS = (420, 348, 276, 204, 132)
@@ -76,3 +76,35 @@ def play_out(game, seconds=400):
             game.drag(cards[turn % len(cards)].center, (300, LANE_HEIGHTS[turn % len(LANE_HEIGHTS)] + 10))
         game.wait(1)
     raise AssertionError("the battle did not end")
+
+
+def leave_result(game):
+    """From the result screen back to the hub, past the pop-up of a new team level."""
+    if game.find(kind="RankLevelUpLayer"):
+        game.tap_on(name="Button_close")
+    game.tap_on(name="Button_continue")
+    wait_for_scene(game, "MainMenuScene")
+    game.wait(0.5)
+
+
+def enter_name(game, name):
+    """Replaces the text of the open name entry and confirms it."""
+    box = game.wait_for(kind="EditBox")
+    game.tap(*box.center)
+    for _ in box.text:
+        game.send("key erase")
+    game.type(name)
+    game.tap_on(name="PickName_OKButton")
+
+
+def play_first_battle(game, name="赵子龙", card=1):
+    """From the title of a new player: the first card (1 to 3), the name, the team and stage 1, up to its result."""
+    start(game)
+    game.tap_on(name=f"ChooseCard_SelectButton{card}")
+    enter_name(game, name)
+    for _ in range(3):
+        follow_tip(game)
+    fight(game)
+    game.wait(6)
+    game.tap(game.width / 2, 300)  # puts the first tips away
+    play_out(game)

@@ -26,7 +26,8 @@ def stage_frame(paint, behind=''):
 
 
 def boss_horns():
-    horn = solid('M38-22Q58-24 56-50Q74-26 62-6Q54 4 42 2Z', IVORY, line('M49-22L47 2M56-26L60-4', IVORY[1], 1.6), w=2.4)
+    horn = solid('M38-22Q58-24 56-50Q74-26 62-6Q54 4 42 2Z', IVORY, line('M49-22L47 2M56-26L60-4', IVORY[1], 1.6),
+                 w=2.4)
     spike = solid('M42 6L60 14 38 24Z', GOLD, sh=(0, 3), w=2.2)
     return at(1, -1, pair(horn, spike))
 
@@ -37,7 +38,8 @@ def stamp(mark, paint):
 
 
 def stage_pieces():
-    halo = glow(0, 0, 78, '#fff2a0', 1) + rays(76, WHITE, .55, 14) + line(oval(0, 0, 51), WHITE, 11) + line(oval(0, 0, 51), GOLD[0], 5)
+    halo = (glow(0, 0, 78, '#fff2a0', 1) + rays(76, WHITE, .55, 14) + line(oval(0, 0, 51), WHITE, 11)
+            + line(oval(0, 0, 51), GOLD[0], 5))
     pointer = put(arrow(), turn=90, scale=2.6)
     return {
         'stage_card_bg.png': Picture.centred(fill(oval(2, 4, 47), '#1e1006', .3), 98, 98),

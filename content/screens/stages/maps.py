@@ -90,7 +90,8 @@ def yard(art, scale):
 
 
 def china_map(rng):
-    stream = ((470, 118, 8), (446, 180, 9), (466, 250, 12), (452, 330, 13), (452, 410, 17), (462, 480, 16), (440, 570, 20))
+    stream = ((470, 118, 8), (446, 180, 9), (466, 250, 12), (452, 330, 13), (452, 410, 17), (462, 480, 16),
+              (440, 570, 20))
     hall = (solid(box(-40, -32, 80, 32), CRIMSON, each(props.window(x, -6, 10, 17) for x in (-24, 0, 24)))
             + at(0, -30, props.eaves(124, 24, AMBER)))
     palace = props.shadow(60) + at(0, -66, hall, s=.66) + at(0, -14, hall) + props.tower(112, 16, LIME, 0)
@@ -119,7 +120,8 @@ def steppe_map(rng):
 
 
 def japan_map(rng):
-    stream = ((280, 118, 9), (310, 180, 9), (296, 260, 15), (306, 330, 12), (300, 410, 20), (304, 480, 16), (330, 570, 24))
+    stream = ((280, 118, 9), (310, 180, 9), (296, 260, 15), (306, 330, 12), (300, 410, 20), (304, 480, 16),
+              (330, 570, 24))
     shrine = grounded(japan.torii(), .95) + pair(put(japan.lantern(), 30, 8, scale=.6))
     landmarks = in_gaps(grounded(japan.keep(), .66, 46), put(japan.torii(), -6, -14, scale=.85),
                         put(japan.cherry(rng), scale=.6), grounded(japan.keep(), .7, 46), shrine,
@@ -138,7 +140,8 @@ def persia_map(rng):
                  for x, y, height, whole in ((-20, -8, 70, True), (2, -4, 70, True), (22, 2, 36, False)))
     caravan = put(persia.camel(), -16, -14) + put(persia.camel(), 14, 2, scale=1.1)
     mosque = solid(box(-22, -26, 44, 26), persia.ADOBE, fill(persia.pointed_arch(0, 0, 14, 20), '#8a5a44'), w=1)
-    mosque = grounded(put(persia.dome(persia.TILE), 0, -30, scale=.7) + mosque + pair(put(persia.minaret(46), 32)), 1, 40)
+    mosque = grounded(put(persia.dome(persia.TILE), 0, -30, scale=.7) + mosque + pair(put(persia.minaret(46), 32)), 1,
+                      40)
     oasis = put(palm, -30, -36, scale=.6, flip=True) + put(palm, 22, -40, scale=.66)
     landmarks = in_gaps(ruins, mosque, caravan, mosque, oasis, caravan, ruins, oasis)
     ridge = fill('M-34 0Q-14-6-2-18Q14-4 36 0Z', '#fae2a8') + fill('M-2-18Q6-8-2 0H36Q14-4-2-18Z', '#d8a464')
@@ -149,18 +152,21 @@ def persia_map(rng):
 
 
 def europe_map(rng):
-    stream = ((130, 118, 7), (156, 180, 9), (148, 260, 14), (156, 330, 12), (146, 410, 16), (150, 480, 14), (130, 570, 20))
+    stream = ((130, 118, 7), (156, 180, 9), (148, 260, 14), (156, 330, 12), (146, 410, 16), (150, 480, 14),
+              (130, 570, 20))
     hamlet = put(europe.cottage(europe.ROOF), -14, -14, scale=.7) + put(europe.cottage(CRIMSON), 14, 2, scale=.8)
     landmarks = in_gaps('', put(europe.church(), scale=.72), hamlet, put(europe.citadel(), scale=.5), '',
                         put(europe.windmill(), scale=.8), yard(props.tent(CRIMSON), .44), hamlet)
-    growth = (put(europe.fir(), scale=.6), put(europe.fir(), scale=.48), put(europe.fir(), scale=.54), rock(europe.MASONRY))
+    growth = (put(europe.fir(), scale=.6), put(europe.fir(), scale=.48), put(europe.fir(), scale=.54),
+              rock(europe.MASONRY))
     return (horizon(europe, rng, 820) + plain(rng, ('#eef4fc', '#dce8f8', '#c4d6f0'), ('#a4bce4', WHITE), '#b4c8e8')
             + river(WHITE, '#6ca4dc', '#a4d4f4', *stream) + road('#cfc0b4', '#8888a8')
             + populate(rng, landmarks, growth, stream))
 
 
 def maya_map(rng):
-    stream = ((620, 118, 8), (606, 180, 9), (610, 260, 15), (600, 330, 12), (600, 410, 18), (612, 480, 15), (590, 570, 22))
+    stream = ((620, 118, 8), (606, 180, 9), (610, 260, 15), (600, 330, 12), (600, 410, 18), (612, 480, 15),
+              (590, 570, 22))
     temple, idol = put(maya.pyramid(rng, 4), scale=.62), put(maya.idol(), scale=.9)
     landmarks = in_gaps(idol, temple, put(land.palm(60, 10, maya.FERN), scale=.8), '', temple, idol, temple)
     growth = (tree(maya.DEEP, '#144838', .52), tree(maya.FERN, '#1c604c'), put(land.palm(50, -8, maya.FERN), scale=.55),

@@ -32,15 +32,17 @@ def sky():
               (120, 90, .9), (980, 60, .7))
     puff = props.cloud().replace('#d3eaf8', lit[1]).replace(WHITE, lit[0])
     return (fade(box(0, 0, WIDTH, HORIZON + 30), '#24408c', ('#5a7cc8', 1, .3), ('#f4a874', 1, .66), '#ffe9a0')
-            + at(MIDDLE, HORIZON - 30, rays(1200, '#fff0c0', .13, 26)) + glow(MIDDLE, HORIZON - 40, 460, '#fff4b8', .9, 300)
+            + at(MIDDLE, HORIZON - 30, rays(1200, '#fff0c0', .13, 26))
+            + glow(MIDDLE, HORIZON - 40, 460, '#fff4b8', .9, 300)
             + each(at(x, y, puff, s=s, o=.85) for x, y, s in clouds))
 
 
 def hazed(art, colour, share):
     """A drawing seen through the morning air."""
-    matrix = ' '.join(f'{" ".join(str(1 - share if i == row else 0) for i in range(4))} {int(colour[1 + 2 * row:3 + 2 * row], 16) / 255 * share:.3f}' for row in range(3))
-    name = f'haze{colour[1:]}{round(share * 100)}'
-    return (f'<filter id="{name}" color-interpolation-filters="sRGB"><feColorMatrix values="{matrix} 0 0 0 1 0"/></filter>'
+    red, green, blue = (round(int(colour[i:i + 2], 16) / 255 * share, 3) for i in (1, 3, 5))
+    own, name = 1 - share, f'haze{colour[1:]}{round(share * 100)}'
+    matrix = f'{own} 0 0 0 {red}  0 {own} 0 0 {green}  0 0 {own} 0 {blue}  0 0 0 1 0'
+    return (f'<filter id="{name}" color-interpolation-filters="sRGB"><feColorMatrix values="{matrix}"/></filter>'
             f'<g filter="url(#{name})">{art}</g>')
 
 
@@ -56,8 +58,7 @@ def distance(rng):
 
 def field(rng):
     art = fade(box(0, HORIZON + 6, WIDTH, HEIGHT - HORIZON), '#d8dc78', ('#8cbc50', 1, .35), '#3f8444')
-    way = f'M{MIDDLE - 12} {HORIZON - 10}h24Q{MIDDLE + 10} 500 {MIDDLE + 250} 650H{MIDDLE - 230}Q{MIDDLE - 40} 500 {MIDDLE - 12} {HORIZON - 10}Z'
-    art += fade(way, '#fff4c8', '#e0b878')
+    art += at(MIDDLE, HORIZON, fade('M-12-10h24Q10 60 250 210H-230Q-40 60-12-10Z', '#fff4c8', '#e0b878'))
     for _ in range(150):
         x, y = rng.uniform(0, WIDTH), rng.uniform(HORIZON + 20, HEIGHT)
         if abs(x - MIDDLE) > (y - HORIZON) * 1.2 + 20:
@@ -70,18 +71,20 @@ def standard(paint, phase):
 
 
 def armies():
-    """(x, y, scale, drawing) from far to near; those on the right face left."""
+    """Three ranks, from far to near. Those on the right face left."""
     def ranks(*troops):
         return each(at(x, y, art, s=scale, flip=x > MIDDLE) for x, y, scale, art in troops)
 
     pikes = posed(pikeman, 'walk', .2)
-    rear = ranks((22, 480, 1.2, standard(BLUE, .1)), (290, 474, .8, standard(BLUE, .6)), (1120, 478, 1.1, standard(CRIMSON, .3)),
-                 (1330, 480, 1, standard(CRIMSON, .8)), (770, 472, .75, standard(CRIMSON, .5)),
+    rear = ranks((22, 480, 1.2, standard(BLUE, .1)), (290, 474, .8, standard(BLUE, .6)),
+                 (1120, 478, 1.1, standard(CRIMSON, .3)), (1330, 480, 1, standard(CRIMSON, .8)),
+                 (770, 472, .75, standard(CRIMSON, .5)),
                  *((x, 478, .4, pikes) for x in (20, 180, 300, 350, 750, 795, 1080, 1130, 1280, 1390, 1440, 1490)),
                  (110, 486, .56, posed(mangonel, 'idle', 0)), (1210, 490, .56, posed(mangonel, 'idle', 0)))
     middle = ranks((1000, 520, .82, posed(war_elephant, 'walk', .4)), (1250, 560, .8, posed(camel, 'walk', .3)),
                    (1420, 570, .8, posed(cavalry_archer, 'walk', .6)), (136, 506, .8, posed(knight, 'walk', .3)))
-    front = ranks((104, 636, .82, posed(archer, 'normal_attack', .4)), (324, 628, .92, posed(swordman, 'normal_attack', .3)),
+    front = ranks((104, 636, .82, posed(archer, 'normal_attack', .4)),
+                  (324, 628, .92, posed(swordman, 'normal_attack', .3)),
                   (822, 624, .92, posed(berserk, 'normal_attack', .26)), (1060, 638, .84, posed(samurai, 'walk', .3)),
                   (1260, 640, .86, posed(two_handed, 'walk', .7)), (1460, 646, .8, posed(cannon, 'idle', 0)))
     return hazed(rear, '#ffd8a0', .3) + hazed(middle, '#ffd8a0', .08) + front
@@ -97,8 +100,10 @@ def cover():
 def window_icon():
     width, outline = CAPITALS['V']
     field_shape = 'M0-19Q8-14 17-15C19 3 12 14 0 20C-12 14-19 3-17-15Q-8-14 0-19Z'
-    arms = solid(field_shape, GOLD, sh=(1, 1), w=1.4, hi=.6) + put(solid(field_shape, CRIMSON, sh=(2, 2), w=.7, hi=.8), scale=.82)
-    return Picture.centred(put(arms, 0, -1, scale=2.9) + at(0, 0, at(-width / 2, 50, gilded(outline)), s=.56), 128, density=1)
+    arms = (solid(field_shape, GOLD, sh=(1, 1), w=1.4, hi=.6)
+            + put(solid(field_shape, CRIMSON, sh=(2, 2), w=.7, hi=.8), scale=.82))
+    return Picture.centred(put(arms, 0, -1, scale=2.9) + at(0, 0, at(-width / 2, 50, gilded(outline)), s=.56), 128,
+                           density=1)
 
 
 def build(assets):

@@ -27,7 +27,7 @@ def button(site):
 
 
 def attached(site, point, target, drawings):
-    """Frames that the hub centres on `point` of a button (y up), drawn so that they show at `target` on its building."""
+    """Frames that the hub centres on `point` of a button (y up), drawn to show at `target` on its building."""
     width, height = site.size
     dx = site.foot[0] + target[0] * site.scale - (point[0] - width / 2)
     dy = site.foot[1] + target[1] * site.scale - (height / 2 - point[1])

@@ -5,14 +5,16 @@ BLOSSOM, AUTUMN = ('#ffb3c4', '#e57c9f', '#ffe2e6'), ('#f7c247', '#d88a2c', '#ff
 
 
 def cloud():
-    d = blobs((-52, 4, 20), (-22, -12, 28), (16, -20, 33), (50, -2, 24), (76, 10, 14), (-76, 13, 11)) + box(-80, 0, 160, 24, 12)
+    d = (blobs((-52, 4, 20), (-22, -12, 28), (16, -20, 33), (50, -2, 24), (76, 10, 14), (-76, 13, 11))
+         + box(-80, 0, 160, 24, 12))
     return solid(d, (WHITE, '#d3eaf8', WHITE), w=0, sh=(5, 9))
 
 
 def mountain(w, h, colour):
-    d = f'M{-w} 0L{-w*.5} {-h*.56} {-w*.38} {-h*.58} {-w*.06} {-h*.98}Q0 {-h*1.02} {w*.06} {-h*.97}L{w*.4} {-h*.54} {w*.52} {-h*.52} {w} 0Z'
-    snow = fill(f'M{-w} {-h*1.1}V{-h*.7}H{-w*.3}l{w*.13} {-h*.05} {w*.07} {h*.1} {w*.12} {-h*.1} {w*.12} {h*.1} {w*.07} {-h*.07}H{w}V{-h*1.1}Z',
-                '#f4faff')
+    d = (f'M{-w} 0L{-w*.5} {-h*.56} {-w*.38} {-h*.58} {-w*.06} {-h*.98}Q0 {-h*1.02} {w*.06} {-h*.97}'
+         f'L{w*.4} {-h*.54} {w*.52} {-h*.52} {w} 0Z')
+    snow = fill(f'M{-w} {-h*1.1}V{-h*.7}H{-w*.3}l{w*.13} {-h*.05} {w*.07} {h*.1} {w*.12} {-h*.1} '
+                f'{w*.12} {h*.1} {w*.07} {-h*.07}H{w}V{-h*1.1}Z', '#f4faff')
     side = fill(f'M0 {-h}l{-w*.04} {h*.26} {w*.14} {h*.2} {-w*.08} {h*.2}L{w*.25} 0H{w}V{-h}Z', '#5f7fc0', .24)
     return clip(d, fade(d, colour, colour, '#d5ecec'), snow, side)
 
@@ -21,12 +23,13 @@ def tree(paint=LEAF):
     crown = blobs((-21, -42, 17), (20, -42, 18), (0, -38, 17), (-13, -62, 18), (12, -65, 19))
     tufts = (fill(blobs((-16, -66, 8, 6), (-6, -73, 6, 4), (-27, -48, 5, 4)), paint[2])
              + line('M-8-46q5 6 11 1M8-58q5 5 11 0M-25-38q4 4 8 1', paint[1], 2))
-    return shadow(32) + solid('M-9 1Q-4-12-5-34H6Q4-12 10 1Q0 4-9 1Z', WOOD, w=2.2) + solid(crown, paint, tufts, sh=(6, 8), w=2.3)
+    return (shadow(32) + solid('M-9 1Q-4-12-5-34H6Q4-12 10 1Q0 4-9 1Z', WOOD, w=2.2)
+            + solid(crown, paint, tufts, sh=(6, 8), w=2.3))
 
 
 def fir():
-    boughs = (at(0, y, solid('M0-36Q10-14 26-2Q18 4 11 0Q0 7-11 0Q-18 4-26-2Q-10-14 0-36Z', FIR, sh=(9, 3), w=2.2 / s), s=s)
-              for y, s in ((-12, 1), (-32, .82), (-51, .62)))
+    boughs = (at(0, y, solid('M0-36Q10-14 26-2Q18 4 11 0Q0 7-11 0Q-18 4-26-2Q-10-14 0-36Z', FIR, sh=(9, 3), w=2.2 / s),
+                 s=s) for y, s in ((-12, 1), (-32, .82), (-51, .62)))
     return shadow(24) + flat(box(-4, -12, 8, 13), WOOD[0]) + each(boughs)
 
 
@@ -53,10 +56,13 @@ def sheep():
 
 
 def fountain():
-    basin = solid('M-46-12V2A46 16 0 0 0 46 2V-12Z', LIME, line('M-30 0v16M-10 3v16M12 3v16M32 0v16', LIME[1], 1.6), sh=(10, 2))
+    basin = solid('M-46-12V2A46 16 0 0 0 46 2V-12Z', LIME, line('M-30 0v16M-10 3v16M12 3v16M32 0v16', LIME[1], 1.6),
+                  sh=(10, 2))
     water = (solid(oval(0, -12, 46, 16), LIME, sh=(0, 0))
-             + solid(oval(0, -12, 38, 11), ICE, line('M-28-10q6 4 14 4M12-6q8 0 14-4', WHITE, 1.8), w=1.6, sh=(0, -4), hi=0))
-    jets = pair(line('M0-46C4-72 26-62 28-14', ICE[1], 5.5), line('M0-46C4-72 26-62 28-14', ICE[2], 3), fill(oval(28, -13, 6, 3), WHITE))
+             + solid(oval(0, -12, 38, 11), ICE, line('M-28-10q6 4 14 4M12-6q8 0 14-4', WHITE, 1.8), w=1.6, sh=(0, -4),
+                     hi=0))
+    jets = pair(line('M0-46C4-72 26-62 28-14', ICE[1], 5.5), line('M0-46C4-72 26-62 28-14', ICE[2], 3),
+                fill(oval(28, -13, 6, 3), WHITE))
     return (basin + water + solid('M-7-11L-4-32H4L7-11Z', LIME, w=2) + jets
             + solid('M-17-42H17Q14-30 0-30T-17-42Z', LIME, w=2) + flat(oval(0, -48, 5), GOLD[0]))
 
@@ -64,9 +70,11 @@ def fountain():
 def pond():
     d = 'M-100 0C-104-30-40-38 6-34S110-30 108 0S40 36-10 32S-96 26-100 0Z'
     pads = each(flat(f'M{x} {y}l9-3a10 5 0 1 0 0 6Z', LEAF[0], 1.2, FIR[1]) for x, y in ((-50, 8), (-28, 17), (62, -6)))
-    duck = (line('M-18 2q18 7 36 0', WHITE, 2) + solid('M-14-11Q-4-6 6-9Q14 2 0 2Q-12 2-14-11Z' + oval(7, -14, 6), LIME, w=1.8, sh=(1, 2))
-            + flat('M13-15l6 2-6 2Z', AMBER[0], 1.2) + fill(oval(8, -15, 1.3), INK))
-    reeds = each(line(f'M{x} 0q0-14 {x/3} -26', FIR[1], 2.2) + rod(f'M{x*1.3} -24l{x/8} -8', WOOD[0], 3.4, 1.2) for x in (-8, 1, 9))
+    duck = (line('M-18 2q18 7 36 0', WHITE, 2) + solid('M-14-11Q-4-6 6-9Q14 2 0 2Q-12 2-14-11Z' + oval(7, -14, 6), LIME,
+                                                       w=1.8, sh=(1, 2)) + flat('M13-15l6 2-6 2Z', AMBER[0], 1.2)
+            + fill(oval(8, -15, 1.3), INK))
+    reeds = each(line(f'M{x} 0q0-14 {x/3} -26', FIR[1], 2.2) + rod(f'M{x*1.3} -24l{x/8} -8', WOOD[0], 3.4, 1.2)
+                 for x in (-8, 1, 9))
     return (line(d, '#e9d198', 16) + solid(d, ('#63c6ee', '#3f9bd6', WHITE),
             line('M-70-8h22M-10-18h34M34 14h26', '#d8f6ff', 2.6), sh=(0, -8), hi=0, w=2, ink='#7a6034')
             + pads + at(8, 4, duck) + at(-92, -8, reeds))
@@ -89,7 +97,8 @@ def windmill():
 
 def wheat_field():
     d = 'M-74-16Q-10-30 62-24L84 16Q10 32-88 22Z'
-    ears = each(f'M{x + y * x / 190 + y % 7:.0f} {y}v-7m-3 1l3 6 3-6' for y in range(-14, 24, 9) for x in range(-70, 70, 11))
+    ears = each(f'M{x + y * x / 190 + y % 7:.0f} {y}v-7m-3 1l3 6 3-6' for y in range(-14, 24, 9)
+                for x in range(-70, 70, 11))
     return solid(d, ('#f2cf5e', '#d9a13c', '#ffec9c'), line(ears, '#c98a2c', 1.4), w=2, sh=(0, 4), ink='#9a7a30')
 
 

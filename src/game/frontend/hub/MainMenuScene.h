@@ -50,6 +50,8 @@ public:
     /// The screen that the next hub opens on arrival.
     enum class ShowLayerType { None, Bag, Castle, DrawCard, StageSelect, Trial, LastPreparation, ArenaPreparation };
 
+    /// The team levels at which the arena and the trials open.
+    static constexpr int ARENA_RANK = 5, TRIAL_RANK = 8;
     /// The scale from which most screens pop in.
     static constexpr float POP_START_SCALE = 0.1f;
 

@@ -21,8 +21,6 @@
 namespace vexmoor {
 namespace {
 
-constexpr int ARENA_RANK = 5;
-constexpr int TRIAL_RANK = 8;
 /// Enough for a draw of ten cards.
 constexpr int MARKET_TIP_COINS = 9000;
 

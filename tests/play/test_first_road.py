@@ -1,0 +1,64 @@
+"""A new player's first minutes, from an empty data folder and by touches alone."""
+import unittest
+
+import road
+from driver import Game, Scenario
+from saves import SHOOTER, read_save
+
+NAME = "常山赵子龙"
+MUSKETEER_HEAD = "card_head_shooter_musketeer.png"
+
+
+class FirstRoad(Scenario):
+    def assert_hub_after_the_first_battle(self, game):
+        self.assertTrue(game.find(text=NAME))
+        self.assertTrue(game.find(frame=MUSKETEER_HEAD))
+        tip, market = game.wait_for(frame="tutorial_circle.png"), game.find(frame=road.MARKET)
+        self.assertAlmostEqual(tip.center[0], market.center[0], delta=10)
+        self.assertTrue(0 < tip.center[0] < game.width)
+
+    def test_leads_through_stage_one_to_the_hub_and_is_kept(self):
+        for width in (853, 1136, 1422):
+            with self.subTest(width=width):
+                folder = self.new_folder()
+                with Game(folder, width) as game:
+                    road.play_first_battle(game, NAME, card=2)
+                    road.leave_result(game)
+                    self.assert_hub_after_the_first_battle(game)
+                    coins = game.find(name="AtlasLabel_coin_num").text
+                    game.back()
+                    game.tap_on(name="Button_ok")
+                    self.assertTrue(game.ended)
+
+                save = read_save(folder)
+                self.assertEqual((save.Name, save.FirstCardIndex, save.stage, len(save.stars)), (NAME, 1, 2, 1))
+                self.assertIn((SHOOTER, 3, 2), [(card.camp, card.kind, card.stars) for card in save.cards])
+                self.assertEqual(sorted(card.story_slot for card in save.cards if card.story_slot), [1, 2, 3])
+
+                with Game(folder, width) as game:
+                    road.start(game)
+                    self.assert_hub_after_the_first_battle(game)
+                    self.assertEqual(game.find(name="AtlasLabel_coin_num").text, coins)
+
+    def test_hasty_taps_and_a_restart_give_one_first_card(self):
+        with Game(self.folder) as game:
+            for _ in range(3):
+                game.tap_on(name="Cover_StartButton", settle=0.02)
+            game.back(settle=0)
+            self.assertEqual(len(game.find_all(kind="VexmoorLoading")), 1)
+            road.wait_for_scene(game, "MainMenuScene")
+            starters = len(read_save(self.folder).cards)
+            for button in [game.find(name=f"ChooseCard_SelectButton{number}") for number in (3, 3, 1)]:
+                game.tap(*button.center, settle=0.02)
+
+        with Game(self.folder) as game:
+            road.start(game)
+            game.back()
+            self.assertTrue(game.find(kind="PickUpNameLayer"))
+            self.assertFalse(game.find(kind="ChooseNewCardLayer"))
+        save = read_save(self.folder)
+        self.assertEqual((len(save.cards), save.FirstCardIndex), (starters + 1, 2))
+
+
+if __name__ == "__main__":
+    unittest.main()
