@@ -15,6 +15,7 @@ class ArenaFightTest(Scenario):
             road.enter(game, road.ARENA)
             road.fight(game, "PvPLayer")
             game.wait_for(name="Button_fight")
+            game.wait(0.5)  # the shade of the intro takes touches until it has faded
             front = game.find_all(frame="pvp_unit_position_tip_right_2.png")
             back = game.find_all(frame="pvp_unit_position_tip_left_2.png")
             game.drag(front[0].center, back[2].center)
