@@ -1,4 +1,6 @@
 """The team selection, its stage panel, the bag and the card details, by touches alone."""
+import unittest
+
 import road
 from driver import START_TIME, Game, Scenario
 from saves import CHARIOT, FOOT, RIDER, SHOOTER, Card, read_save, write_save
@@ -216,6 +218,11 @@ class Bag(CardScenario):
         places = [view.center for view in slot_cards(game)]
         hold(game, slot_cards(game)[1])
         self.sell(game)
-        self.assertEqual([(level_of(view), view.center) for view in slot_cards(game)], [(30, places[0]), (28, places[1])])
+        self.assertEqual([(level_of(view), view.center) for view in slot_cards(game)],
+                         [(30, places[0]), (28, places[1])])
         self.assertEqual((self.saved_team(), self.saved_team("arena_slot")), ([30, 28], [27]))
         self.assertNotIn(29, bag_cards(game))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -13,7 +13,8 @@ from screens.cards.common import BOARD, own_atlas, title
 
 PATH = 'UI/MainMenu/BagLayer/BagLayer_1.ExportJson'
 TABS = (('Bag_AllCardsButton', '全部', shield), ('Bag_FootManButton', '步兵', CLASSES['footman'][1]),
-        ('Bag_ShooterButton', '射手', bow), ('Bag_RiderButton', '骑兵', horse), ('Bag_ChariotButton', '战车', wheel))
+        ('Bag_ShooterButton', '射手', bow), ('Bag_RiderButton', '骑兵', horse),
+        ('Bag_ChariotButton', '战车', wheel))
 TAB_SIZE, TAB_X = (114, 99), 712
 WIDER = 220
 
@@ -42,7 +43,8 @@ def banner():
     """Hangs from the upper rail, left of the wide grid."""
     cloth = 'M-46 0H46V396L0 362-46 396Z'
     trim = line('M-37 0V377L0 350 37 377V0', GOLD[0], 2.6) + fill(box(-46, 0, 92, 16), INK, .25)
-    words = each(lettering(0, 150 + i * 52, word, 42, GOLD[2], caption_edge(CRIMSON)) for i, word in enumerate('我的军团'))
+    words = each(lettering(0, 150 + i * 52, word, 42, GOLD[2], caption_edge(CRIMSON))
+                 for i, word in enumerate('我的军团'))
     tassels = pair(line('M46 396v10', INK, 3), solid('M46 404l7 24H39Z', GOLD, sh=(3, 0), w=2, hi=1))
     return (drop(cloth, 6) + tassels + solid(cloth, CRIMSON, trim, sh=(7, 0), hi=3)
             + at(0, 72, coat_of_arms(BLUE), s=.95) + words + rod('M-54 2H54', PINE[0], 7) + pair(stud(56, 2, 6)))

@@ -16,8 +16,8 @@ def own_atlas(assets, layout_path):
 
 def title(position, words):
     """The screen's name, beside the back button."""
-    return ImageView('Image_title', position, image=Picture(lettering(6, 0, words, 28, anchor='start', gap=2), 136, 48, 0, -24),
-                     anchor=ui.LEFT)
+    picture = Picture(lettering(6, 0, words, 28, anchor='start', gap=2), 136, 48, 0, -24)
+    return ImageView('Image_title', position, image=picture, anchor=ui.LEFT)
 
 
 def spaced_number(name, position, offset, height=22, colour='white', **keys):

@@ -15,7 +15,8 @@ COLUMN, COLUMN_WIDTH = 572, 376
 EXPERIENCE_WIDTH = 175  # the code's full bar
 
 PROPERTIES = (('Life', 'HP', '生命', heart), ('ATK', 'ATK', '攻击', lambda: put(sword(), turn=45)),
-              ('Defence', 'Defence', '防御', shield), ('Speed', 'Speed', '速度', horse), ('Range', 'Range', '射程', bow))
+              ('Defence', 'Defence', '防御', shield), ('Speed', 'Speed', '速度', horse),
+              ('Range', 'Range', '射程', bow))
 
 
 def backdrop():
@@ -25,7 +26,8 @@ def backdrop():
         width, height, sky, at(width / 2, 190, rays(300, WHITE, .16, 16), glow(0, -10, 130, WHITE, .55)),
         cloud(52, 100, .5), cloud(282, 64, .42),
         mountain(40, 214, 110, 86, '#a3c3e4'), mountain(296, 214, 120, 104, '#93b6de'),
-        hills(210, 12, '#8cc08c', '#6cac7c'), fade(f'M0 226Q{width / 2} 200 {width} 226V{height}H0Z', '#b4de66', '#5fae48'))
+        hills(210, 12, '#8cc08c', '#6cac7c'),
+        fade(f'M0 226Q{width / 2} 200 {width} 226V{height}H0Z', '#b4de66', '#5fae48'))
 
 
 def plinth():
@@ -89,8 +91,8 @@ def skills():
         tag = solid(box(-40, -15, 80, 30, 8), paint, sh=(0, 3), w=2.2) + lettering(0, -1, words, 19, WHITE,
                                                                                   caption_edge(paint))
         widgets += [ImageView(f'CardDisplay_{name}Image', (left + 46, y), image=Picture.centred(tag, 88, 38)),
-                    ui.body(f'CardDisplay_{name}', (left + 98, y), '', 20, anchor=ui.LEFT, size=(COLUMN_WIDTH - 100, 56),
-                            align='left', valign='center')]
+                    ui.body(f'CardDisplay_{name}', (left + 98, y), '', 20, anchor=ui.LEFT,
+                            size=(COLUMN_WIDTH - 100, 56), align='left', valign='center')]
     return widgets
 
 

@@ -121,7 +121,8 @@ def arena_panel():
         ink_number('AtlasLabel_recover_time_minute', (182, lower), ui.RIGHT),
         ink_mark('Image_maohao', (185, lower), ':'),
         ink_number('AtlasLabel_recover_time_second', (188, lower), ui.LEFT),
-        ui.button('Button_buy', (324, upper), '', 'green', size, ImageView('', (66, 27), image=price('购买', 50, 132))),
+        ui.button('Button_buy', (324, upper), '', 'green', size,
+                  ImageView('', (66, 27), image=price('购买', 50, 132))),
         ui.button('Button_rank', (324, lower - 4), '排行榜', 'blue', size, font_size=23),
         size=SIZE)
 

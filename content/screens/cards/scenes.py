@@ -31,7 +31,8 @@ def mountain(x, y, half, height, rock, shade='#5f7fc0', snow=.34):
 
 def hills(y, rise, *colours, seed=1):
     rng = random.Random(seed)
-    crest = spline([(x, y - rise * (i % 2 * .6 + rng.uniform(0, .4))) for i, x in enumerate(range(-70, WIDTH + 140, 70))])
+    crest = spline([(x, y - rise * (i % 2 * .6 + rng.uniform(0, .4)))
+                    for i, x in enumerate(range(-70, WIDTH + 140, 70))])
     return fade(poly(crest + [(WIDTH + 70, y + 40), (-70, y + 40)]), *colours)
 
 
@@ -60,22 +61,26 @@ def empire():
 
 def grassland():
     return (sky('#3f94e4', '#d4eef4') + land.cloud(120, 58, .45) + land.cloud(372, 26, .4)
-            + mountain(200, 92, 120, 52, '#93b6de') + hills(88, 16, '#b4d070', '#8cb454') + hills(102, 8, '#d8d87a', '#b4b458', seed=4)
-            + at(150, 92, steppe.ger(steppe.FLAG_COLOURS[0]), s=.6) + at(FOCUS, 105, steppe.ger(steppe.FLAG_COLOURS[2]), s=1.4)
+            + mountain(200, 92, 120, 52, '#93b6de') + hills(88, 16, '#b4d070', '#8cb454')
+            + hills(102, 8, '#d8d87a', '#b4b458', seed=4)
+            + at(150, 92, steppe.ger(steppe.FLAG_COLOURS[0]), s=.6)
+            + at(FOCUS, 105, steppe.ger(steppe.FLAG_COLOURS[2]), s=1.4)
             + each(at(x, 106, steppe.standard(), s=1.1) for x in (238, 378))
             + at(42, 104, steppe.horse('#a8683c', False), s=1.4) + at(100, 106, steppe.horse('#f0e8d8', True), s=1.2))
 
 
 def islands():
     rng = random.Random(3)
-    return (sky('#b48cd4', '#f4a8bc', '#ffe0b0') + fill(oval(244, 44, 24), '#f8604c') + at(176, 108, japan.volcano(), s=.62)
+    return (sky('#b48cd4', '#f4a8bc', '#ffe0b0') + fill(oval(244, 44, 24), '#f8604c')
+            + at(176, 108, japan.volcano(), s=.62)
             + hills(106, 6, '#7cac84', '#5c8c74') + at(FOCUS + 14, 110, japan.keep(), s=.86)
             + at(108, 110, japan.torii(), s=.9) + at(30, 114, japan.cherry(rng), s=.66)
             + at(398, 116, japan.cherry(rng), s=.7, flip=True))
 
 
 def crescent():
-    return (sky('#38a0d8', '#a4dcdc', '#ffe8b0') + hills(90, 22, '#f6cc84', '#e0a45c') + hills(106, 8, '#fadfa4', '#e8b874', seed=5)
+    return (sky('#38a0d8', '#a4dcdc', '#ffe8b0') + hills(90, 22, '#f6cc84', '#e0a45c')
+            + hills(106, 8, '#fadfa4', '#e8b874', seed=5)
             + at(FOCUS - 12, 106, persia.palace(), s=.82) + at(30, 112, land.palm(66, 12, persia.FRONDS), s=.8)
             + each(at(x, 102, persia.camel(), s=.95) for x in (84, 124)))
 
@@ -89,7 +94,8 @@ def crusade():
 
 def jungle():
     rng = random.Random(6)
-    canopy = each(land.crowns(rng, x, y, 20, *shades) for y, shades in ((84, ('#58a888', '#78c098')), (102, ('#2f8860', '#58b070')))
+    canopy = each(land.crowns(rng, x, y, 20, *shades)
+                  for y, shades in ((84, ('#58a888', '#78c098')), (102, ('#2f8860', '#58b070')))
                   for x in range(0, WIDTH + 20, 34))
     return (sky('#38acb8', '#b8e8c0', '#fff4a8') + canopy + at(FOCUS - 8, 112, maya.pyramid(rng, 6), s=.86)
             + at(104, 112, maya.idol(), s=.95) + at(34, 114, land.palm(70, 10, maya.FERN), s=.8)
@@ -104,7 +110,8 @@ def brazier():
 def trial(paint, emblem):
     """The trial's sign over a wall at night, behind which the enemy host waits."""
     night = mix(paint[1], '#1c1430', .55)
-    host = each(at(x, 96 + x * 7 % 9, line('M9 0V-34', night, 2), fill('M9-46l4 12h-8Z' + blobs((0, -12, 7), (0, 4, 11)), night))
+    host = each(at(x, 96 + x * 7 % 9, line('M9 0V-34', night, 2),
+                   fill('M9-46l4 12h-8Z' + blobs((0, -12, 7), (0, 4, 11)), night))
                 for x in range(10, WIDTH, 21))
     return (sky(night, paint[0], paint[2], x=MIDDLE + 70) + host + battlements(100, SLATE)
             + at(MIDDLE + 70, 58, round_button(30, paint, emblem), s=1.36)
@@ -124,9 +131,11 @@ def arena():
 
     rng = random.Random(8)
     shirts = (CRIMSON[0], CREAM, BLUE[2], JADE[0], GOLD[0], VIOLET[2])
-    crowd = each(flat(oval(x, 45 - sag(x), 4.2), rng.choice(shirts), .9) + flat(oval(x, 38 - sag(x) + rng.uniform(-1, 1), 3), SKIN[0], .9)
+    crowd = each(flat(oval(x, 45 - sag(x), 4.2), rng.choice(shirts), .9)
+                 + flat(oval(x, 38 - sag(x) + rng.uniform(-1, 1), 3), SKIN[0], .9)
                  for x in range(6, WIDTH, 9))
-    flags = each(at(x, 46 - sag(x), rod('M0 0V-32', PINE[0], 1.6, 1.2), solid('M1-32h20l-5 6 5 6H1Z', paint, w=1.4, sh=(0, 2)))
+    flags = each(at(x, 46 - sag(x), rod('M0 0V-32', PINE[0], 1.6, 1.2),
+                    solid('M1-32h20l-5 6 5 6H1Z', paint, w=1.4, sh=(0, 2)))
                  for x, paint in ((22, BLUE), (62, BLUE), (330, CRIMSON), (370, CRIMSON)))
     return (sky('#4fa9e8', '#d8f0f4') + flags + crowd + tier(48, 26, tone('#d9a05e'), 22) + tier(76, 32, SAND, 34)
             + fade(f'M0 110Q{MIDDLE} 82 {WIDTH} 110V{HEIGHT}H0Z', '#f8e4b0', '#e8c684')
@@ -134,7 +143,8 @@ def arena():
 
 
 def build(assets):
-    scenes = {f'chapter_{i + 1}': draw() for i, draw in enumerate((empire, grassland, islands, crescent, crusade, jungle))}
+    chapters = (empire, grassland, islands, crescent, crusade, jungle)
+    scenes = {f'chapter_{number}': draw() for number, draw in enumerate(chapters, 1)}
     for name in ('footman', 'rider', 'shooter'):
         paint, emblem = CLASSES[name]
         scenes[f'trial_{name}'] = trial(paint, put(emblem(), scale=1.05))

@@ -54,5 +54,6 @@ def build(assets):
         spaced_number('AtlasLabel_gs', (872, LINE_Y), -2, 22, 'gold'),
         slots,
         ImageView('Image_fight_glow', (826, SLOT_Y + 2), image='kit_glow.png', size=(268, 150), color='#ffd870'),
-        ui.button('Button_fight', (826, SLOT_Y), '战斗', 'amber', (244, 102), font_size=46, icon=put(swords(), scale=.9)),
+        ui.button('Button_fight', (826, SLOT_Y), '战斗', 'amber', (244, 102), font_size=46,
+                  icon=put(swords(), scale=.9)),
         size=BOARD))

@@ -24,8 +24,8 @@ TouchListener* listenTo(CardView* view, bool swallow);
 
 /// The bag through which the player is looking at the collection: the team selection's, else the hub's. May be null.
 BagLayer* collectionBag();
-/// Takes a sold or consumed card out of the open team selection, the open bags, both teams and the collection. The
-/// bags close their gaps at their next `refreshCardView()`. Does not save.
+/// Takes a sold or consumed card out of the open team selection, the open bags, both teams and the collection.
+/// Does not save.
 void discardCard(Card* card);
 
 /// A toast in the lower third of the details, upgrade or evolution screen, where it leaves the card in view.

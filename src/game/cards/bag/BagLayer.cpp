@@ -63,10 +63,8 @@ bool BagLayer::init(BagLayerType type)
         expandAllWidgetsAndResetPostition();
         addCommonFrame(root->getLocalZOrder(), true, true);
     }
-    if (type == BagLayerType::Fodder) {
-        for (std::size_t i = 0; i < selectNumbers.size(); ++i)
-            selectNumbers[i] = Sprite::create("CardUpgrade_Number" + Util::TtoS(i + 1) + ".png");
-    }
+    if (type == BagLayerType::Fodder)
+        initSelectNumbers();
     return true;
 }
 
@@ -109,8 +107,7 @@ void BagLayer::initWidgets()
     scrollView->setAutoHidden(false);
     scrollView->setIsShowBar(false);
     Screen::find(root, "BagLayer_Panel")->addChild(scrollView, Z_GRID);
-    // Timers run after the scroll view's update and before drawing, so a row is never a frame late.
-    schedule("rows", 0, [this](float) { updateRowsInView(); });
+    scrollView->addEventListener([this](Ref*, ScrollView::EventType) { scrollViewCallback(); });
 
     for (const Tab& tab : TABS) {
         auto* button = tabs[tabIndex(tab.camp)] = Screen::find<Button>(root, tab.widget);
@@ -167,7 +164,6 @@ void BagLayer::buttonCallback(UnitCamp camp, TouchEventType type)
     setBagButtonFocusAndZorder(camp);
     showCardsByCamp(camp);
     scrollView->jumpToPercentVertical(0);
-    updateRowsInView();
 }
 
 void BagLayer::setBagButtonFocusAndZorder(UnitCamp camp)

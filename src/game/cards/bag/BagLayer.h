@@ -40,7 +40,7 @@ public:
     void refreshCardView();
     /// The same, after taking in the cards gained since the bag was opened.
     void refreshView4DropCards();
-    /// Forgets the card on every tab; the gap closes at the next layout.
+    /// Forgets the card on every tab.
     void removeCard(const Card* card);
     /// The pictures of the selected tab, in the order shown. Those out of view have no parent.
     const Views& getShownViews() const { return shownViews; }
@@ -78,6 +78,7 @@ private:
     void setCardViewPositionInScrollPanel();
     int getColumnCount() const;
     Vec2 getCellPosition(int index) const;
+    void scrollViewCallback() { updateRowsInView(); }
     void updateRowsInView();
     void attach(CardView* view, int index);
     void detach(CardView* view);
@@ -86,6 +87,7 @@ private:
 
     void setCardViewTouchEventListener(CardView* view);
     bool acceptsTouches() const;
+    bool isTouchInScrollView(const Touch* touch) const;
     bool beginPress(CardView* view, const Touch* touch);
     void movePress(CardView* view, const Touch* touch);
     void endPress(CardView* view, bool inside);
@@ -93,6 +95,8 @@ private:
     void longPressCheck();
     void handleCardViewPressed(CardView* view, bool longPress);
     void handleCardViewPressed4Upgrade(CardView* view);
+    void initSelectNumbers();
+    void initInUseTip(CardView* view);
     void giveSelectNumber(CardView* view);
     void showFodderMarks(CardView* view);
 

@@ -69,6 +69,7 @@ void BagLayer::removeCard(const Card* card)
     const auto showsCard = [card](const auto& view) { return view->m_pCard == card; };
     std::erase_if(allViews, showsCard);
     std::erase_if(shownViews, showsCard);
+    updateRowsInView();
 }
 
 int BagLayer::indexOf(const Card* card) const
@@ -104,7 +105,6 @@ void BagLayer::scrollToCard(const Card* card)
         const bool lastRow = index / getColumnCount() == (static_cast<int>(shownViews.size()) - 1) / getColumnCount();
         scrollView->jumpToPercentVertical(lastRow ? 100 : std::clamp(percentAt(y), 0.0f, 100.0f));
     }
-    updateRowsInView();
 }
 
 void BagLayer::setCardViewPositionInScrollPanel()

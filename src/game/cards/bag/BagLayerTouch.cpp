@@ -52,9 +52,15 @@ bool BagLayer::acceptsTouches() const
     return CardScreens::isTopScreen(this) && !detailsInTheWay;
 }
 
+/// A picture at the window's edge reaches beyond it, unseen.
+bool BagLayer::isTouchInScrollView(const Touch* touch) const
+{
+    return CardScreens::hits(scrollView, touch);
+}
+
 bool BagLayer::beginPress(CardView* view, const Touch* touch)
 {
-    if (!CardScreens::hits(view, touch) || !CardScreens::hits(scrollView, touch) || !acceptsTouches())
+    if (!CardScreens::hits(view, touch) || !isTouchInScrollView(touch) || !acceptsTouches())
         return false;
     press = {view, worldY(view)};
     view->runAction(act::scaleTo(0.01f, PRESSED_SCALE));
@@ -147,6 +153,12 @@ void BagLayer::handleCardViewPressed4Upgrade(CardView* view)
     showFodderMarks(view);
 }
 
+void BagLayer::initSelectNumbers()
+{
+    for (std::size_t i = 0; i < selectNumbers.size(); ++i)
+        selectNumbers[i] = Sprite::create("CardUpgrade_Number" + Util::TtoS(i + 1) + ".png");
+}
+
 /// The lowest free number, so one that was given back is used again.
 void BagLayer::giveSelectNumber(CardView* view)
 {
@@ -160,8 +172,13 @@ void BagLayer::showFodderMarks(CardView* view)
 {
     view->m_bFoodChosen = std::ranges::find(chosenCards, view->m_pCard) != chosenCards.end();
     view->showCardViewTick(view->m_bFoodChosen);
-    if (!view->m_pCard->isCardInUse())
-        return;
+    if (view->m_pCard->isCardInUse())
+        initInUseTip(view);
+}
+
+/// A card of the story team cannot be fed.
+void BagLayer::initInUseTip(CardView* view)
+{
     CardScreens::stopListening(view);
     view->showCardCanUseTip(true);
     auto* mark = Sprite::create("CardInUse.png");

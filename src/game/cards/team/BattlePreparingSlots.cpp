@@ -139,6 +139,7 @@ void BattlePreparingLayer::addCardImage(Card* card, bool animated)
 
 void BattlePreparingLayer::setTouchListener(CardView* slotView)
 {
+    slotView->walk([](Node& part, int) { part.setCascadeOpacityEnabled(true); }, false);
     const auto release = [this, slotView] {
         unschedule(LONG_PRESS);
         slotView->setOpacity(255);
@@ -148,7 +149,6 @@ void BattlePreparingLayer::setTouchListener(CardView* slotView)
         if (slotView->m_bMoving || !CardScreens::hits(slotView, touch) || !CardScreens::isTopScreen(this))
             return false;
         slotHeld = false;
-        slotView->setCascadeOpacityEnabled(true);
         slotView->setOpacity(PRESSED_OPACITY);
         scheduleOnce(LONG_PRESS, BagLayer::CARD_LONG_PRESS_TIME,
                      [this, view = RefPtr<CardView>(slotView)](float) { longPressCheck(view); });

@@ -1,0 +1,73 @@
+#include "engine/text/Label.h"
+#include "game/GameTest.h"
+#include "game/battle/MainGame.h"
+#include "game/cards/team/BattlePreparePvEInfoLayer.h"
+#include "game/progression/TheTrialLayer.h"
+
+#include <set>
+
+namespace vexmoor {
+namespace {
+
+class StagePanelTest : public GameTest {
+protected:
+    void TearDown() override
+    {
+        MainGame::s_mainGameType = MainGame::STORY;
+        Chapter::s_nCurChapter = Chapter::s_nCurMission = 1;
+        Chapter::s_gameDifficulty = Chapter::NORMAL;
+        GameTest::TearDown();
+    }
+
+    static BattlePreparePvEInfoLayer* openTrial(TheTrialLayer::TrialType type, int difficulty)
+    {
+        MainGame::s_mainGameType = MainGame::TRIAL;
+        TheTrialLayer::s_trailType = type;
+        TheTrialLayer::s_trailDifficulty = difficulty;
+        return BattlePreparePvEInfoLayer::create(nullptr);
+    }
+};
+
+TEST_F(StagePanelTest, EveryStageHasItsPictureAndTextsThatFit)
+{
+    Chapter::s_gameDifficulty = Chapter::HARD; // the longer names
+    for (int stage = 1; stage <= Chapter::STAGE_COUNT; ++stage) {
+        std::tie(Chapter::s_nCurChapter, Chapter::s_nCurMission) = Chapter::convertStage2ChapterAndMission(stage);
+        const auto* panel = BattlePreparePvEInfoLayer::create(nullptr);
+        std::vector<int> lineCounts;
+        for (const auto& child : panel->getChildren()) {
+            if (const auto* label = dynamic_cast<Label*>(child.get()))
+                lineCounts.push_back(label->getLineCount());
+        }
+        EXPECT_THAT(lineCounts, testing::ElementsAre(1, testing::Le(2))) << "stage " << stage;
+    }
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+TEST_F(StagePanelTest, ATrialsLeaderVariesAndIsTheOneThatTheBattleWillField)
+{
+    for (const auto type : {TheTrialLayer::FOOTMAN, TheTrialLayer::RIDER, TheTrialLayer::SHOOTER}) {
+        std::set<UnitKind> leaders;
+        for (int opening = 0; opening < 12; ++opening) {
+            const Card* leader = openTrial(type, 4)->getEnemyTeam().front();
+            EXPECT_EQ(leader->getKind(), MainGame::getEnemyCardsByType().front());
+            EXPECT_EQ(leader->m_nStars, 4);
+            leaders.insert(leader->getKind());
+        }
+        EXPECT_GT(leaders.size(), 1u);
+    }
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+TEST_F(StagePanelTest, TheEndlessTrialHidesSixOfItsWholeTeam)
+{
+    const auto* panel = openTrial(TheTrialLayer::NO_END, 0);
+    EXPECT_EQ(panel->getEnemyTeam().size(), 24u);
+    ASSERT_EQ(panel->getEnemyViews().size(), 6u);
+    for (CardView* view : panel->getEnemyViews())
+        EXPECT_THAT(picturesIn(view), testing::Contains("card_head_unknown.png"));
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace vexmoor
