@@ -42,8 +42,8 @@ def price(words, diamonds, width):
 
 def name_scroll():
     """A pennant of pale silk, since the name is written on it in ink, from the left."""
-    cloth = 'M0-19H226L212 0 226 19H0Z'
-    hem = line('M6-14H214M6 14H214', GOLD[1], 1.6)
+    cloth = 'M0-19H210L196 0 210 19H0Z'
+    hem = line('M6-14H198M6 14H198', GOLD[1], 1.6)
     return (drop(cloth, 4) + solid(cloth, ('#ffefb4', '#f0c868', '#fffbe6'), hem, sh=(0, 3))
             + round_button(21, CRIMSON, put(swords(), scale=.8)))
 
