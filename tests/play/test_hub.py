@@ -7,6 +7,7 @@ from driver import START_TIME, Game, Scenario
 from saves import pack_stars, read_save, write_save
 
 STAMINA_SECONDS = 250
+UNLOCK_BADGE_TAG = 1855
 # Today's sign-in is done, so that no reward changes the purse.
 SIGNED_IN = dict(LoginID="known", LoginTime=START_TIME, LoginCounter=1)
 
@@ -92,6 +93,24 @@ class Hub(HubScenario):
         road.enter_name(game, "新名")
         self.assertTrue(game.find(text="旧名"))
         self.assertEqual(read_save(self.folder).Name, "旧名")
+
+    def test_a_new_team_level_is_compared_with_the_old_and_badges_the_arena(self):
+        game = self.open_hub(Rank=4, CurrentLvExp=79, ShowPvPTip=False)
+        road.to_team_selection(game)
+        road.fight(game)
+        road.play_out(game)
+        labels = ("PreLvLabel", "CurrentLvLabel", "PreStaminaLimitLabel", "CurrentStaminaLimitLabel",
+                  "UnlockDetailLabel")
+        self.assertEqual([game.wait_for(name=name).text for name in labels], ["4", "5", "46", "48", "竞技场"])
+        game.back()
+        self.assertFalse(game.find(kind="RankLevelUpLayer"))
+
+        road.leave_result(game)
+        road.go_back(game)
+        self.assertTrue(game.find(tag=UNLOCK_BADGE_TAG))
+        road.enter(game, road.ARENA)
+        self.assertFalse(game.find(tag=UNLOCK_BADGE_TAG))
+        self.assertTrue(read_save(self.folder).ShowPvPTip)
 
 
 class StageMap(HubScenario):
