@@ -6,6 +6,7 @@ from driver import Game, Scenario
 from saves import FOOT, RIDER, SHOOTER, champions, read_save, team, write_save
 
 INTRO_SECONDS = 4.5
+SWEEP_PRICE = 2  # diamonds
 SHOOTER_TRIAL = "Button_shooter"  # the one that is open on the Wednesday on which scenarios start
 
 
@@ -36,7 +37,7 @@ def wait_for_result(game):
 
 class StoryBattle(Scenario):
     def test_is_won_by_dragging_cards_and_pays_what_it_shows(self):
-        write_save(self.folder, cards=team((FOOT, 0), (SHOOTER, 0), (RIDER, 0)), stage=2, Rank=30)
+        write_save(self.folder, cards=team((FOOT, 0), (SHOOTER, 0), (RIDER, 0)), stage=2, Rank=30, CurrentLvExp=0)
         with Game(self.folder) as game:
             to_story_battle(game, 2)
             before = read_save(self.folder)
@@ -96,7 +97,7 @@ class StoryBattle(Scenario):
             game.tap_on(name="Button_clear")
             wait_for_result(game)
             after = read_save(self.folder)
-            self.assertEqual((after.Coin - before.Coin, after.Diamond - before.Diamond), (286, 0))
+            self.assertEqual((after.Coin - before.Coin, after.Diamond - before.Diamond), (286, -SWEEP_PRICE))
             self.assertEqual([card.exp for card in after.cards[:3]], [110] * 3)
             game.back()
             self.assertFalse(game.find(kind="GameCompleteLayer"))

@@ -10,7 +10,8 @@ STAR_PLACES = ((-64, -68, 1.35, -16), (0, -88, 1.8, 0), (64, -68, 1.35, 16))
 def _wings():
     def feather(length, turn):
         d = f'M0-10Q{length * .6}-10 {length}-22Q{length + 4} 8 {length * .6} 12L0 10Z'
-        return at(78, -18, solid(d, LIME, line(f'M0 0Q{length * .6} 2 {length * .85}-7', LIME[1], 1.5), sh=(0, 5)), r=turn)
+        quill = line(f'M0 0Q{length * .6} 2 {length * .85}-7', LIME[1], 1.5)
+        return at(78, -18, solid(d, LIME, quill, sh=(0, 5)), r=turn)
 
     return pair(*(feather(*one) for one in ((90, 2), (106, -11), (118, -24), (120, -38))))
 
@@ -44,13 +45,14 @@ def stage_victory():
 
 def champion():
     """For the arena and for a new record, which give no stars."""
-    arms = at(0, -62, icons.swords(52), s=1.25) + at(0, -58, icons.shield(CRIMSON), s=2.1)
+    arms = at(0, -58, icons.shield(CRIMSON), s=2.1)
     return (_wings() + _laurel() + arms + at(0, -112, icons.crown(), s=1.7) + _banner('胜利', CRIMSON) + _sparkles())
 
 
 def defeat():
     """A split shield between a torn flag and a snapped spear."""
-    flag = rod('M0 30V-84', WOOD[0], 5) + solid('M3-82Q26-90 58-78L46-68 56-60 38-56 46-44Q22-52 3-44Z', DUSK, sh=(2, 4))
+    cloth = solid('M3-82Q26-90 58-78L46-68 56-60 38-56 46-44Q22-52 3-44Z', DUSK, sh=(2, 4))
+    flag = rod('M0 30V-84', WOOD[0], 5) + cloth
     spear = (rod('M0 30V-34', WOOD[0], 5)
              + at(0, -38, rod('M0 0V-26', WOOD[0], 5), solid('M-7-28L0-54 7-28 0-22Z', STEEL, sh=(3, 0), w=2.2), r=-52))
     split = '2-24-3-10 4-3-3 5 2 11-1 24'
@@ -60,8 +62,8 @@ def defeat():
 
 
 def sweep():
-    coins = each(at(x, y, icons.coin(), s=scale, r=x) for x, y, scale in ((-66, -42, 1), (70, -42, 1.1), (-44, -54, .8)))
-    return (at(0, -46, icons.swords(52), s=.95) + coins + at(0, -56, icons.shield(JADE), s=1.6)
+    coins = each(at(x, -44, icons.coin(), s=scale, r=x) for x, scale in ((-92, .8), (-66, 1), (94, .8), (68, 1.1)))
+    return (coins + at(0, -60, icons.coat_of_arms(JADE), s=1.35)
             + _banner('扫荡完成', JADE, GOLD[2], 160, 44) + sparkle(-96, -76, 9) + sparkle(100, -82, 7))
 
 

@@ -1,7 +1,8 @@
 """The result screen, with the parts of every kind of result; the code shows those that it needs.
 
 The board has the rewards and the team on its left, a column on its right (the dropped card, advice, or else a trophy)
-and a strip along its foot (the stars' conditions, or the endless trial's times). A loss and a sweep are shown 30 higher.
+and a strip along its foot (the stars' conditions, or the endless trial's times). A loss and a sweep are shown 30
+higher.
 """
 from kit import icons, pieces
 from kit import widgets as ui
@@ -18,6 +19,7 @@ TEAM_X, TEAM_WIDTH = 392, 584
 COLUMN, COLUMN_CENTRE = (164, 252), (778, 274)
 REWARD_Y, RANK_Y, CARD_Y, STRIP_Y, BUTTON_Y = 378, 327, 246, 126, 54
 REWARD_X = [TEAM_X + 197 * i for i in (-1, 0, 1)]
+CARD_X = [TEAM_X + 95 * (i - 2.5) for i in range(6)]
 RANK_BAR = (404, 18)
 RIBBON_Y = 460
 SPACING = -2
@@ -25,8 +27,10 @@ SPACING = -2
 
 def board(name, plates):
     """`plates` is the ground of the numbers: dark under white ones, and paper under the slate blue ones of a loss."""
-    trophy = (glow(0, -20, 78, GOLD[0], .45) + at(0, -16, icons.swords(52), s=1.05) + at(0, -14, icons.shield(), s=2)
+    trophy = (glow(0, -20, 78, GOLD[0], .45) + at(0, -10, icons.coat_of_arms(BLUE), s=1.45)
               + at(0, -66, icons.crown(), s=1.4) + lettering(0, 66, '凯旋而归', 24, BROWN, None))
+    outline = box(-40, -40, 80, 80, 9)
+    socket = Picture.centred(fill(outline, BROWN, .1) + line(outline, BROWN, 1.6, .3), 84)
 
     def place(x, y):
         return x - BOARD_CENTRE[0] + BOARD[0] / 2, y - BOARD_CENTRE[1] + BOARD[1] / 2
@@ -36,6 +40,7 @@ def board(name, plates):
         [ui.well('Image_reward_well', place(x, REWARD_Y), (190, 48), kind=plates) for x in REWARD_X],
         ui.well('Image_rank_well', place(TEAM_X, RANK_Y - 1), (TEAM_WIDTH, 46), kind=plates),
         ui.well('Image_team_well', place(TEAM_X, CARD_Y - 21), (TEAM_WIDTH, 150), kind='paper'),
+        [ImageView('Image_socket', place(x, CARD_Y), image=socket) for x in CARD_X],
         ImageView('Image_trophy', place(*COLUMN_CENTRE), image=Picture.centred(trophy, 160, 200)),
         ui.rule('Image_foot_rule', place(MIDDLE, STRIP_Y), 700), touch=True)
 
@@ -95,15 +100,16 @@ def advice():
     ways = ((put(keep(BLUE), scale=.72), '升级城堡'), (put(icons.ore(), scale=.85), '升级矿场'),
             (put(icons.rank_star(), scale=.85), '强化卡牌'), (put(icons.swords(), scale=.8), '兵种克制'))
     rows = [[ImageView('Image_way', (36, 168 - 43 * i), image=Picture.centred(emblem, 44)),
-             ui.body('Label_way', (62, 168 - 43 * i), words, 21, anchor=ui.LEFT)] for i, (emblem, words) in enumerate(ways)]
+             ui.body('Label_way', (62, 168 - 43 * i), words, 21, anchor=ui.LEFT)]
+            for i, (emblem, words) in enumerate(ways)]
     return column('Image_lose_tip', ui.body('Label_advice', (COLUMN[0] / 2, 220), '如何变强', 24, CRIMSON[1]),
                   ui.rule('Image_advice_rule', (COLUMN[0] / 2, 196), 128), rows)
 
 
 def star_conditions():
     def condition(number, x, words):
-        dark = ui.icon(f'Image_small_dark_star_{number}', (x, 22), 'star_dark', 34, visible=False) if number > 1 else None
-        return [ui.icon('Image_small_star', (x, 22), 'star', 34), dark,
+        dark = ui.icon(f'Image_small_dark_star_{number}', (x, 22), 'star_dark', 34, visible=False)
+        return [ui.icon('Image_small_star', (x, 22), 'star', 34), dark if number > 1 else None,
                 ui.body('Label_condition', (x + 22, 22), words, 20, anchor=ui.LEFT)]
 
     return ui.well('Image_star_calculate', (MIDDLE, STRIP_Y), (760, 42), condition(1, 60, '攻破敌方城堡'),
@@ -165,7 +171,7 @@ def build(assets):
         board('Image_reward_win_board', 'wood'), board('Image_reward_lose_board', 'paper'),
         board('Image_clear_bg', 'wood'),
         rewards(), rank(),
-        [ImageView(f'Image_card_{i + 1}', (TEAM_X + (i - 2.5) * 95, CARD_Y), size=(90, 90)) for i in range(6)],
+        [ImageView(f'Image_card_{i + 1}', (x, CARD_Y), size=(90, 90)) for i, x in enumerate(CARD_X)],
         dropped_card(), advice(), star_conditions(),
         time_plate('Image_game_time', MIDDLE - 192, 'clock', '坚守时间', ''),
         time_plate('Image_game_best_time', MIDDLE + 192, 'crown', '最佳纪录', 'best_'),

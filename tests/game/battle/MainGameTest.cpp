@@ -171,6 +171,17 @@ TEST_F(MainGameTest, APauseHoldsTheBattleAndAQuickResumeDoesNotFreezeIt)
     EXPECT_GT(seconds, pausedAt);
 }
 
+TEST_F(MainGameTest, AnAbandonedBattleLeavesTheMenusAtNormalSpeed)
+{
+    startBattle();
+    tap(named("Button_speed_up"));
+    pressBack();
+    game().stopUpdate();
+    pass(1);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+}
+
 TEST_F(MainGameTest, TheViewNeverLeavesTheField)
 {
     startBattle();
