@@ -106,7 +106,7 @@ int Card::previewUpgradeEffect(const CardRange& food, UnitProperty property) con
 
 bool Card::isCardQualify(const Card* other) const
 {
-    return other->getKind() == getKind() && other->m_nStars == m_nStars;
+    return other->m_nStars == m_nStars && other->getKind() == getKind();
 }
 
 bool Card::canEvovle(const CardRange& materials) const
