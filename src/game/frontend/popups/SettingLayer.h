@@ -1,18 +1,44 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/net/Networker.h"
 #include "game/ui/BackkeyInterface.h"
+#include "game/ui/PopDialogParent.h"
+
+#include <string>
 
 namespace vexmoor {
 
-/// The settings: music, sound and gift codes.
-class SettingLayer : public BackkeyInterface {
+/// The settings: the switches for music and sound, which are saved at once, and the exchange of gift codes.
+class SettingLayer : public BackkeyInterface, public Networker, public PopDialogParent {
 public:
     /// What the last gift code granted, until the reward dialog has shown it.
     static inline int s_nCoinCount = 0;
     static inline int s_nDiamondCount = 0;
 
-    static SettingLayer* create();
+    static SettingLayer* create() { return make<SettingLayer>(); }
+    bool init();
+
+    void handleExchangeGiftCode(const std::string& code);
+
+    Node* createPopDialogContent() override;
+    void popDialogOkButtonClicked() override {}
+
+private:
+    void initWidgets();
+    void createEditBox(Widget* root);
+    void refreshSwitches();
+    void buttonClicked(Ref* sender, TouchEventType type);
+    void flipSwitch(bool& on);
+    void giftCodeCallback(bool success, const GiftCodeResult* result);
+    /// `reward` is a code's "coins,diamonds,packed card"; anything else pays nothing.
+    void payGift(const std::string& reward);
+
+    Button* m_ptrCloseButton = nullptr;
+    Button* m_ptrExchangeButton = nullptr;
+    Button* m_ptrMusicButton = nullptr;
+    Button* m_ptrSoundButton = nullptr;
+    EditBox* m_ptrEditBox = nullptr;
 };
 
 } // namespace vexmoor
