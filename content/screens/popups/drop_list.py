@@ -1,0 +1,35 @@
+"""The list of the stages that drop a card."""
+from kit import widgets as ui
+from kit.pieces import *
+from pipeline.layout import ImageView, ScrollView
+from pipeline.picture import Picture
+from screens.cards.common import BOARD, own_atlas
+
+LAYOUT = 'UI/MainMenu/DropCardLayer/DropCardLayer_1.ExportJson'
+WIDTH, HEIGHT = 470, 520
+# Where the code puts the card's middle on the background, and twice the x that it gives the rows.
+CARD, LIST_WIDTH = (115, 400), 376
+
+
+def stage_row():
+    """Rows lie 51 apart and have their words 34 above their foot, so the plate leaves the foot of the picture free."""
+    plate = solid(box(3, 5, 362, 43, 10), (PARCHMENT[2], PARCHMENT[1], WHITE), fill(box(0, 0, 122, 50), GOLD[0], .45),
+                  sh=(1, 4), w=2.2)
+    return Picture(plate + at(341, 25, arrow(GO), s=.62), 368, 60)
+
+
+def build(assets):
+    own_atlas(assets, LAYOUT).frame('DropCard_StageButton.png', stage_row())
+    light = Picture.centred(clip(oval(0, 0, 88), rays(100, GOLD[0], .5, 16)) + glow(0, 0, 88, GOLD[0], .7), 180)
+    middle, beside = WIDTH / 2, 316
+    dialog = ui.dialog('DropCard_background', (WIDTH, HEIGHT), '获取途径', position=(480, 292),
+                       close='DropCard_CancelButton').add(
+        ImageView('Image_light', CARD, image=light),
+        ui.body('DropCard_NameLabel', (beside, 434), '', 36),
+        ui.rule('Image_name_rule', (beside, 402), 230),
+        ui.body('DropCard_DropDetailLabel1', (beside, 364), '普通关卡掉落一星卡牌\n困难关卡掉落二星卡牌', 21),
+        ui.rule('Image_list_rule', (middle, 304), 400, '掉落关卡'),
+        ui.well('Image_list', (middle, 183), (LIST_WIDTH + 20, 208)),
+        ScrollView('DropCard_ScrollView', (middle - LIST_WIDTH / 2, 88), size=(LIST_WIDTH, 192), bounce=True),
+        ui.body('DropCard_DropDetailLabel2', (middle, 57), '没有合适的关卡？也可以抽卡获得', 20))
+    assets.layout(LAYOUT, ui.screen(dialog, size=BOARD))
