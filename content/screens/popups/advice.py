@@ -34,7 +34,7 @@ def becomes(before, after):
 
 def ways():
     """(picture of the place, what it does, picture of the gain)"""
-    return ((vignette(buildings.camp(), .52, SKY[1], SKY[2]), '吞噬多余的卡牌提升等级，\n集齐同名同星卡牌即可进化升星。',
+    return ((vignette(buildings.camp(), .52, SKY[1], SKY[2]), '吞噬多余的卡牌提升等级，\n集齐相同的卡牌即可进化。',
              becomes(put(small_card(2), scale=.9), put(small_card(4), scale=1.25))),
             (vignette(buildings.summoning_house(), .56, VIOLET[0], '#ffd8e8'), '用金币或钻石抽取新的卡牌，\n高星卡牌能让队伍战力大增。',
              becomes(at(-8, 8, coin(), s=1.05) + at(6, -8, diamond(), s=1.1), treasure.mystery_card(5))),

@@ -1,7 +1,7 @@
 """The list of the stages that drop a card."""
 from kit import widgets as ui
 from kit.pieces import *
-from pipeline.layout import ImageView, ScrollView
+from pipeline.layout import ScrollView
 from pipeline.picture import Picture
 from screens.cards.common import BOARD, own_atlas
 
@@ -20,14 +20,13 @@ def stage_row():
 
 def build(assets):
     own_atlas(assets, LAYOUT).frame('DropCard_StageButton.png', stage_row())
-    light = Picture.centred(clip(oval(0, 0, 88), rays(100, GOLD[0], .5, 16)) + glow(0, 0, 88, GOLD[0], .7), 180)
     middle, beside = WIDTH / 2, 316
     dialog = ui.dialog('DropCard_background', (WIDTH, HEIGHT), '获取途径', position=(480, 292),
                        close='DropCard_CancelButton').add(
-        ImageView('Image_light', CARD, image=light),
+        ui.well('Image_card_well', (CARD[0], CARD[1] - 1), (146, 146), kind='paper'),
         ui.body('DropCard_NameLabel', (beside, 434), '', 36),
         ui.rule('Image_name_rule', (beside, 402), 230),
-        ui.body('DropCard_DropDetailLabel1', (beside, 364), '普通关卡掉落一星卡牌\n困难关卡掉落二星卡牌', 21),
+        ui.body('DropCard_DropDetailLabel1', (beside, 364), '普通关卡掉落一星卡牌\n精英关卡掉落二星卡牌', 21),
         ui.rule('Image_list_rule', (middle, 304), 400, '掉落关卡'),
         ui.well('Image_list', (middle, 183), (LIST_WIDTH + 20, 208)),
         ScrollView('DropCard_ScrollView', (middle - LIST_WIDTH / 2, 88), size=(LIST_WIDTH, 192), bounce=True),

@@ -38,8 +38,9 @@ def switch(words, emblem, on):
     """A plate with a medallion, its name and a slider; 270 by 72."""
     track = solid(box(0, 0, 92, 36, 18), GO if on else tone('#8c7458'), sh=(-1, -4), w=2.4, hi=0)
     state = lettering(28 if on else 64, 18, '开' if on else '关', 20, WHITE if on else PARCHMENT[0])
-    knob = at(74 if on else 18, 17, drop(oval(0, 0, 17), 2), solid(oval(0, 0, 18), GOLD if on else ASH, sh=(1, 4), w=2.4),
-              line('M-5-7V5M0-7V5M5-7V5', (GOLD if on else ASH)[1], 2))
+    metal = GOLD if on else ASH
+    knob = at(74 if on else 18, 17, drop(oval(0, 0, 17), 2), solid(oval(0, 0, 18), metal, sh=(1, 4), w=2.4),
+              line('M-5-7V5M0-7V5M5-7V5', metal[1], 2))
     medallion = round_button(26, AZURE if on else DISABLED, put(emblem, scale=.95))
     slash = '' if on else rod('M-15-15L15 15', CRIMSON[2], 3.6, 1.6)
     return Picture(at(3, 3, slab(264, 62)) + at(40, 32, medallion, slash) + lettering(112, 32, words, 28, BROWN, None)

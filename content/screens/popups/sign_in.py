@@ -31,7 +31,7 @@ def tile_of(day):
         return tile(treasure.diamonds(DIAMOND_DAYS.index(day)), AZURE, ('#cfe8ee', '#9cc4d8', '#f0fbff'))
     stars = CARD_STARS[day]
     glitter = sparkle(-56, -22, 8) + sparkle(57, -12, 6) + sparkle(-52, 30, 5) + sparkle(56, 32, 8)
-    header, ground = (VIOLET, tone('#c9a0f0')) if stars == 4 else (CRIMSON, GOLD)
+    header, ground = (VIOLET, tone('#c9a0f0')) if stars == 4 else (CRIMSON, tone('#f0705a'))
     return tile(treasure.mystery_card(stars) + glitter, header, ground)
 
 
@@ -51,10 +51,10 @@ def day_button(day, cover, mark):
     middle = WIDTH / 2
     return Button(
         f'Button_day_{day}', (PANEL[0] / 2 + (column - 2) * 164, 446 - row * 154),
-        ui.body(f'Label_day_{day}', (middle, HEIGHT - 19), f'第{day}天', 22, WHITE),
+        ui.body(f'Label_day_{day}', (middle, HEIGHT - 19), f'第{day}天', 22, WHITE, outline=(INK, 2)),
         spaced_number(f'AtlasLabel_reward_{day}', (middle, 25), -2, 19),
         ImageView(f'Image_gray_{day}', (middle, HEIGHT / 2), image=cover, visible=False),
-        ImageView(f'Image_signed_tip_{day}', (middle, 80), image=mark, visible=False), image=tile_of(day))
+        ImageView(f'Image_signed_tip_{day}', (middle, 85), image=mark, scale=.92, visible=False), image=tile_of(day))
 
 
 def build(assets):

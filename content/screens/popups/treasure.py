@@ -13,7 +13,8 @@ def coin_stack(count):
 
 def heap(piece, rows, s=.62):
     """A pyramid of `piece` that rests on the origin, with `rows` of them at the bottom."""
-    return each(at((i - (count - 1) / 2) * 27 * s, (count - rows) * 17 * s, piece, s=s, r=(i * 5 + count * 3) % 7 * 8 - 24)
+    return each(at((i - (count - 1) / 2) * 27 * s, (count - rows) * 17 * s, piece, s=s,
+                   r=(i * 5 + count * 3) % 7 * 8 - 24)
                 for count in range(1, rows + 1) for i in range(count))
 
 
@@ -38,9 +39,9 @@ def coins(tier):
     """`tier` runs from 0 to 5."""
     return (at(-13, 22, coin_stack(3)) + at(13, 12, coin(), s=.95),
             at(-20, 22, coin_stack(3)) + at(6, 18, coin_stack(5)) + at(23, 16, coin(), s=.85),
-            at(0, 16, coin_stack(6)) + at(-29, 23, coin_stack(4)) + at(29, 22, coin_stack(4)) + at(-2, 17, coin(), s=.9),
-            at(0, 2, sack(coin(), LEATHER), s=.92),
-            at(-34, 28, coin_stack(3), s=.85) + at(34, 28, coin_stack(4), s=.85) + at(0, 2, sack(coin(), CRIMSON)),
+            at(0, 16, coin_stack(6)) + pair(at(29, 23, coin_stack(4))) + at(-2, 17, coin(), s=.9),
+            at(0, 6, sack(coin(), LEATHER), s=.84),
+            pair(at(36, 28, coin_stack(4), s=.85)) + at(0, 6, sack(coin(), CRIMSON), s=.86),
             at(0, 2, chest(coin(), CRIMSON), s=.95) + at(-43, 30, coin_stack(2), s=.75) + at(42, 25, coin(), s=.6))[tier]
 
 
@@ -51,8 +52,8 @@ def diamonds(tier):
             at(-20, 8, gem, r=-18) + at(12, 4, gem, s=1.3, r=10),
             at(-27, 12, gem, r=-22, s=.95) + at(27, 12, gem, r=22, s=.95) + at(0, 2, gem, s=1.45),
             at(0, 16, heap(gem, 3, 1)),
-            at(0, 2, sack(gem, BLUE), s=.92),
-            at(0, 2, sack(gem, VIOLET)) + pair(at(36, 23, gem, s=.7, r=18)),
+            at(0, 6, sack(gem, BLUE), s=.84),
+            at(0, 6, sack(gem, VIOLET), s=.86) + pair(at(36, 23, gem, s=.7, r=18)),
             at(0, 2, chest(gem, BLUE), s=.95) + pair(at(43, 25, gem, s=.62, r=18)))[tier]
 
 

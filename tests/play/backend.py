@@ -1,0 +1,86 @@
+"""A real vexmoor-cloud process for scenarios, and the steps of a player who uses it."""
+import json
+import os
+import socket
+import subprocess
+import time
+import urllib.request
+from contextlib import contextmanager
+from urllib.parse import urlsplit
+
+import road
+from driver import BIN, Game, Scenario
+
+PROGRAM = str(BIN / "vexmoor-cloud")
+SECRETS = dict(VEXMOOR_CLOUD_ID="test-league", VEXMOOR_CLOUD_KEY="test-key")
+NETWORK_FAILED, WAITING = "网络连接失败！", "正在连接网络..."
+
+
+class Backend:
+    """Serves one database on a loopback port, which stays the same when it is started again."""
+
+    def __init__(self, database):
+        self.database, self.port, self.url, self.process = str(database), 0, None, None
+
+    def start(self):
+        self.process = subprocess.Popen([PROGRAM, "serve", "--db", self.database, "--listen", f"127.0.0.1:{self.port}"],
+                                        stdout=subprocess.PIPE, text=True, env=os.environ | SECRETS)
+        self.url = self.process.stdout.readline().removeprefix("listening on ").strip()
+        assert self.url, f"the server exited with code {self.process.wait()}"
+        self.port = urlsplit(self.url).port
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait()
+        self.process.stdout.close()
+
+    @contextmanager
+    def silenced(self):
+        """For the length of the block, a socket that never answers takes the server's place."""
+        self.kill()
+        with socket.create_server(("127.0.0.1", self.port)) as listener:
+            yield listener
+        self.start()
+
+    def add_gift_code(self, code, **reward):
+        options = [f"--{name}={value}" for name, value in reward.items()]
+        subprocess.run([PROGRAM, "add-gift-code", "--db", self.database, f"--code={code}", *options], check=True)
+
+    def players(self):
+        request = urllib.request.Request(f"{self.url}/1.1/classes/Player", headers={
+            "X-AVOSCloud-Application-Id": SECRETS["VEXMOOR_CLOUD_ID"],
+            "X-AVOSCloud-Application-Key": SECRETS["VEXMOOR_CLOUD_KEY"]})
+        with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(request) as reply:
+            return json.load(reply)["results"]
+
+
+class BackendScenario(Scenario):
+    """A test with a server of its own."""
+
+    def setUp(self):
+        super().setUp()
+        self.backend = Backend(self.new_folder() / "league.db")
+        self.backend.start()
+        self.addCleanup(self.backend.kill)
+
+    def connect(self, folder):
+        """A game at the plain hub. The server keeps real time and the game's stands still between frames, so the game
+        starts a little ahead: the weekly ranking leaves out what happened after the player's own clock."""
+        game = Game(folder, time=int(time.time()) + 600, cloud_url=self.backend.url, env=SECRETS)
+        self.addCleanup(game.kill)
+        road.to_hub(game)
+        return game
+
+
+def enter_gift_code(game, code):
+    """Opens the settings and types the code; "Button_exchange" sends it."""
+    game.tap_on(name="Button_player_pic")
+    game.tap_on(kind="EditBox", inside="SettingLayer")
+    game.type(code)
+    game.send("key enter")
+
+
+def expect_toast(game, words):
+    """Waits for the toast, and until it has gone: there is only one at a time."""
+    game.wait_for(text=words)
+    game.wait_until(lambda: not game.find(text=words), what="the toast to go")

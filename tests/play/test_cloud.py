@@ -1,0 +1,267 @@
+"""Players and a real back end: the arena, the rankings, gift codes, the sign-in, and a network that lets them down."""
+import os
+import sqlite3
+import subprocess
+import unittest
+from contextlib import closing
+
+import road
+from backend import NETWORK_FAILED, PROGRAM, SECRETS, WAITING, BackendScenario, enter_gift_code, expect_toast
+from driver import DAY, START_TIME, Game, Scenario
+from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_save
+
+INVALID_CODE = "礼品码无效"
+ARENA_CHANCES = 10
+RANKINGS = ("total", "weekly", "trial")
+
+
+def finish_battle(game):
+    game.wait_until(lambda: game.find(kind="GameCompleteLayer"), 600, "the result", frames=120)
+    game.wait(5)
+    road.leave_result(game)
+
+
+def fight_in_arena(game):
+    """From the arena's team selection and back to it. Returns the texts that the arena showed."""
+    road.fight(game, "PvPLayer")
+    game.wait_for(name="Button_fight")
+    game.wait(0.5)
+    texts = [node.text for node in game.find_all(inside="PvPLayer")]
+    game.tap_on(name="Button_fight")
+    finish_battle(game)
+    return texts
+
+
+def ranked(game, names):
+    """Those of the names that the open ranking lists, from the top."""
+    rows = [node for node in game.find_all(inside="RankItem") if node.text in names]
+    return [node.text for node in sorted(rows, key=lambda node: -node.box[1])]
+
+
+def dismiss_reveal(game):
+    game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
+    game.wait(5)
+    game.tap(20, 20)
+    assert not game.find(kind="DrawCardEffectLayer")
+
+
+class League(BackendScenario):
+    def test_two_players_fight_each_other_and_meet_in_every_ranking(self):
+        # The stronger team is above what its level expects and the weaker below, so each is mostly sent the other.
+        folders = {"关云长": self.folder, "花木兰": self.new_folder()}
+        for (name, folder), cards, rank in zip(folders.items(), (champions(60), champions(5)[:2]), (12, 40)):
+            write_save(folder, cards=cards, Name=name, Rank=rank, PvPChanceNum=ARENA_CHANCES)
+            with self.connect(folder) as game:
+                road.enter(game, road.ARENA)
+                fight_in_arena(game)  # the first fight registers the player
+
+        for (name, folder), rival, tally in zip(folders.items(), reversed(folders), ("Win", "Lose")):
+            with self.connect(folder) as game:
+                road.enter(game, road.ARENA)
+                for _ in range(ARENA_CHANCES - 1):
+                    before = getattr(read_save(folder), f"PvPTotal{tally}Times")
+                    if rival in fight_in_arena(game):
+                        break
+                else:
+                    self.fail(f"{name} never met {rival}")
+                self.assertEqual(getattr(read_save(folder), f"PvPTotal{tally}Times"), before + 1)
+
+                road.go_back(game)
+                road.enter(game, road.TRIALS)
+                game.tap_on(name="Button_no_end")
+                game.tap_on(name="Button_trial_fight")
+                road.fight(game)
+                finish_battle(game)
+
+        # Every result was acknowledged, so none may be lost with the server.
+        self.backend.kill()
+        self.backend.start()
+        records = {name: read_save(folder) for name, folder in folders.items()}
+        self.assertEqual({row["objectId"]: (row["Score"], row["SurviveTime"]) for row in self.backend.players()},
+                         {record.ID: (record.PvPScore, record.NoEndTrialBestTime) for record in records.values()})
+
+        for folder in folders.values():
+            with self.connect(folder) as game:
+                road.enter(game, road.ARENA)
+                game.tap_on(name="Button_rank")
+                for ranking, field in zip(RANKINGS, ("PvPScore", "PvPScore", "NoEndTrialBestTime")):
+                    game.tap_on(name=f"Button_{ranking}_rank")
+                    listed = ranked(game, records)
+                    self.assertCountEqual(listed, records, ranking)
+                    self.assertGreaterEqual(*(getattr(records[name], field) for name in listed), ranking)
+
+
+class GiftCodes(BackendScenario):
+    def test_a_code_pays_one_player_once(self):
+        code = 'A+5&"b"=%'
+        self.backend.add_gift_code(code, coins=5000, diamonds=50, card=f"{SHOOTER},3,4,20")
+        write_save(self.folder)
+        with self.connect(self.folder) as game:
+            before = read_save(self.folder)
+            enter_gift_code(game, code)
+            button = game.find(name="Button_exchange")
+            game.tap(*button.center, settle=0)
+            game.tap(*button.center)  # the waiting panel is in the way of a hasty second tap
+            dismiss_reveal(game)
+            self.assertRegex(game.find(containing="领取", inside="PopDialogLayer").text, r"(?s)5000.*50")
+            game.tap_on(name="Button_ok")
+
+            after = read_save(self.folder)
+            self.assertEqual((after.Coin - before.Coin, after.Diamond - before.Diamond), (5000, 50))
+            self.assertEqual(after.cards, [*before.cards, Card(SHOOTER, 3, level=20, stars=4)])
+            self.assertEqual(game.find(name="AtlasLabel_coin_num").text, str(after.Coin))
+            self.expect_refusal(game)
+
+        other = self.new_folder()
+        write_save(other)
+        with self.connect(other) as game:
+            enter_gift_code(game, code)
+            self.expect_refusal(game)
+
+    def test_a_forged_reward_pays_only_what_is_sound(self):
+        card_of_no_kind = 0x01_01_09_09
+        write_save(self.folder)
+        for number, (reward, coins) in enumerate(((f"100,junk,{card_of_no_kind}", 100), ("100,20", 0))):
+            self.backend.add_gift_code(f"FORGED{number}", coins=1)
+            with closing(sqlite3.connect(self.backend.database)) as database, database:
+                database.execute("UPDATE GiftCode SET Type = ?", [reward])
+            with self.subTest(reward), self.connect(self.folder) as game:
+                before = read_save(self.folder)
+                enter_gift_code(game, f"FORGED{number}")
+                game.tap_on(name="Button_exchange")
+                after = read_save(self.folder)
+                self.assertEqual((after.Coin, after.Diamond, after.cards),
+                                 (before.Coin + coins, before.Diamond, before.cards))
+                self.assertEqual(bool(game.find(kind="PopDialogLayer")), coins > 0)
+
+    def expect_refusal(self, game):
+        before = digest_on_disk(game.data_dir)
+        game.tap_on(name="Button_exchange")
+        expect_toast(game, INVALID_CODE)
+        self.assertEqual(digest_on_disk(game.data_dir), before)
+
+
+class BadNetwork(BackendScenario):
+    def setUp(self):
+        super().setUp()
+        write_save(self.folder, Rank=20, PvPChanceNum=ARENA_CHANCES)
+        self.game = self.enterContext(self.connect(self.folder))
+
+    def fail_then_work(self, button):
+        """Taps the button under each fault of the network, and once more when the network is back."""
+        game, before = self.game, digest_on_disk(self.folder)
+        for fault in ("down", "error", "garbage"):
+            game.send(f"network {fault}")
+            game.tap_on(name=button)
+            expect_toast(game, NETWORK_FAILED)
+            self.assertFalse(game.find(text=WAITING), fault)
+            self.assertEqual(digest_on_disk(self.folder), before, fault)
+        game.send("network up")
+        game.tap_on(name=button)
+
+    def test_the_arena_takes_a_chance_only_for_a_fight(self):
+        game = self.game
+        road.enter(game, road.ARENA)
+        for chances_left in (ARENA_CHANCES - 1, ARENA_CHANCES - 2):  # unregistered, then registered
+            self.fail_then_work("Button_fight")
+            road.wait_for_scene(game, "PvPLayer")
+            self.assertEqual(read_save(self.folder).PvPChanceNum, chances_left)
+            game.wait_for(name="Button_fight")
+            game.wait(0.5)
+            game.send("network down")  # nor does a result that cannot be sent hold the player up
+            game.tap_on(name="Button_fight")
+            finish_battle(game)
+        self.assertEqual([row["objectId"] for row in self.backend.players()], [read_save(self.folder).ID])
+
+    def test_the_rankings_open_once_the_network_is_back(self):
+        game = self.game
+        road.enter(game, road.ARENA)
+        self.fail_then_work("Button_rank")
+        for ranking in RANKINGS[1:]:
+            self.fail_then_work(f"Button_{ranking}_rank")
+            self.assertFalse(game.find(text=NETWORK_FAILED) or game.find(text=WAITING))
+        game.back()
+        self.assertFalse(game.find(kind="RankingLayer"))
+
+        game.back()
+        road.enter(game, road.TRIALS)
+        game.tap_on(name="Button_no_end")
+        self.fail_then_work("Button_trial_rank")
+        self.assertTrue(game.find(kind="RankingLayer"))
+
+    def test_a_gift_code_is_not_used_up_by_a_failure(self):
+        self.backend.add_gift_code("SPRING", batch=7, diamonds=30)
+        before = read_save(self.folder)
+        enter_gift_code(self.game, "SPRING")
+        self.fail_then_work("Button_exchange")
+        self.assertEqual(read_save(self.folder).Diamond, before.Diamond + 30)
+
+    def test_quitting_does_not_wait_for_a_request_that_hangs(self):
+        game, before = self.game, digest_on_disk(self.folder)
+        enter_gift_code(game, "SPRING")
+        with self.backend.silenced() as listener:
+            game.send("tap {} {}".format(*game.find(name="Button_exchange").center))
+            with listener.accept()[0] as connection:
+                self.assertIn(b"GiftCode", connection.recv(4096))
+                game.send("quit")
+                self.assertEqual(game.process.wait(timeout=25), 0)  # the request itself would give up after 30 s
+        self.assertEqual(digest_on_disk(self.folder), before)
+
+
+class Server(Scenario):
+    def test_it_does_not_start_without_both_secrets(self):
+        bare = {name: value for name, value in os.environ.items() if name not in SECRETS}
+        command = [PROGRAM, "serve", "--db", self.folder / "league.db", "--listen", "127.0.0.1:0"]
+        for secrets in ({}, *({name: value} for name, value in SECRETS.items()), SECRETS | {"VEXMOOR_CLOUD_KEY": ""}):
+            with self.subTest(secrets):
+                run = subprocess.run(command, env=bare | secrets, capture_output=True, text=True, timeout=60)
+                self.assertEqual((run.returncode, run.stdout), (1, ""))
+                self.assertIn("VEXMOOR_CLOUD_KEY", run.stderr)
+
+
+class SignIn(Scenario):
+    """Against the game's own server, which is the one that follows the driver's clock from day to day."""
+
+    # (coins, diamonds, the stars of new cards)
+    REWARDS = ((888, 0, []), (0, 68, []), (1888, 0, []), (0, 88, []), (2888, 0, []), (0, 108, []), (0, 0, [4]),
+               (0, 128, []), (3888, 0, []), (0, 148, []), (4888, 0, []), (0, 168, []), (6888, 0, []), (0, 188, []),
+               (0, 0, [5]))
+
+    def test_sixteen_days_pay_the_calendar_and_start_it_again(self):
+        write_save(self.folder)
+        for elapsed in range(16):
+            day = elapsed % len(self.REWARDS) + 1
+            before = read_save(self.folder)
+            with Game(self.folder, time=START_TIME + elapsed * DAY) as game:
+                road.start(game)
+                marks = [node for node in game.tree() if (node.name or "").startswith("Image_signed_tip_")]
+                self.assertEqual(len(marks), day - 1)
+                if day % 3:  # on the other days, closing alone must pay
+                    self.claim(game, day)
+                game.tap_on(name="Button_close")
+                self.assertFalse(game.find(kind="SignInLayer") or game.find(kind="DrawCardEffectLayer"))
+
+            after = read_save(self.folder)
+            stars = [card.stars for card in after.cards[len(before.cards):]]
+            self.assertEqual((after.Coin - before.Coin, after.Diamond - before.Diamond, stars), self.REWARDS[day - 1],
+                             f"day {day}")
+
+        with Game(self.folder, time=START_TIME + 15 * DAY + 3600) as game:
+            road.start(game)
+            self.assertFalse(game.find(kind="SignInLayer"))
+
+    def claim(self, game, day):
+        coins, diamonds, cards = self.REWARDS[day - 1]
+        game.tap_on(name=f"Button_day_{day + 1}")
+        expect_toast(game, f"登录{day + 1}天，可领取此奖励")
+        game.tap_on(name=f"Button_day_{day}")
+        if cards:
+            dismiss_reveal(game)
+        else:
+            game.wait_for(containing=f"{coins}金币" if coins else f"{diamonds}钻石")
+            game.tap_on(name="Button_ok")
+        game.tap_on(name=f"Button_day_{day}")  # pays nothing more
+
+
+if __name__ == "__main__":
+    unittest.main()
