@@ -1,10 +1,9 @@
 #include "cloud/Server.h"
 
 #include "cloud/Api.h"
+#include "cloud/GuardedServer.h"
 #include "cloud/Parsing.h"
 #include "cloud/Token.h"
-
-#include <httplib.h>
 
 #include <atomic>
 #include <thread>
@@ -14,8 +13,6 @@ namespace cloud {
 namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = 16384;
-/// How long a connection may stay silent before its request, and so the longest that stopping waits for it.
-constexpr int IDLE_SECONDS = 1;
 
 void send(httplib::Response& response, const Reply& reply)
 {
@@ -51,7 +48,7 @@ struct Server::Parts {
 
     Options options;
     Store store;
-    httplib::Server http;
+    GuardedServer http;
     std::thread listener;
     std::atomic<bool> listenerEnded = false;
 };
@@ -60,8 +57,6 @@ void Server::Parts::configure()
 {
     using Handled = httplib::Server::HandlerResponse;
     http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(1); // the game makes one request a connection; an idle one would only hold a thread
-    http.set_keep_alive_timeout(IDLE_SECONDS);
     http.set_payload_max_length(MAX_BODY_BYTES);
     // The library's default would let a second server share the port, and with it half of the players.
     http.set_socket_options([](socket_t socket) {

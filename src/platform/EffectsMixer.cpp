@@ -103,8 +103,8 @@ void System::setPaused(Channel& channel, bool paused)
     if (channel.state == Channel::State::Waiting && !paused) {
         channel.state = Channel::State::Started;
         // It starts mute, so that nothing slips out before a suspended mixer holds it.
-        channel.voice =
-            Mixer::play(channel.sample, channel.loopCount, suspended ? 0 : channel.audibleVolume(), channel.pan);
+        channel.voice = Mixer::play(channel.sample, channel.loopCount, suspended ? 0 : channel.audibleVolume(),
+                                    channel.pan, channel.frequency / Channel::NATURAL_FREQUENCY);
     }
     Mixer::setPaused(channel.voice, paused || suspended);
     Mixer::setVolume(channel.voice, channel.audibleVolume());

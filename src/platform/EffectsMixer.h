@@ -61,7 +61,7 @@ private:
     std::string name;
 };
 
-/// One playing of a sound. It starts when it is first unpaused; pan and loop count must be set before that.
+/// One playing of a sound. It starts when it is first unpaused; pan, frequency and loop count are set before that.
 class Channel : public ChannelControl {
 public:
     using ChannelControl::ChannelControl;
@@ -69,7 +69,6 @@ public:
     void setPan(float position) { pan = position; }
     /// How many times it repeats; -1 for ever.
     void setLoopCount(int count) { loopCount = count; }
-    /// The frequency is only remembered: the engine's channels play at the sample's own pitch.
     void setFrequency(float hertz) { frequency = hertz; }
     float getFrequency() const { return frequency; }
     void setPaused(bool pause);
@@ -77,13 +76,14 @@ public:
 
 private:
     friend class System;
+    static constexpr float NATURAL_FREQUENCY = 44100;
     enum class State { Waiting, Started, Stopped };
 
     State state = State::Waiting;
     std::shared_ptr<engine::Sample> sample;
     engine::Voice voice;
     bool paused = true;
-    float pan = 0, frequency = 44100;
+    float pan = 0, frequency = NATURAL_FREQUENCY;
     int loopCount = 0;
 };
 

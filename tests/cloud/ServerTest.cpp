@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -146,6 +147,34 @@ TEST_F(CloudServerTest, RefusesAllElseWithAnErrorAndChangesNothing)
         EXPECT_TRUE(answer.body.contains("error")) << method << " " << place;
     }
     EXPECT_EQ(names(""), "a");
+}
+
+TEST_F(CloudServerTest, AStrangerCannotMakeItReadOrWriteWithoutEnd)
+{
+    httplib::Client client(server->url());
+    const auto ranges = client.Get("/", {{"Range", "bytes=0-,0-,0-"}});
+    ASSERT_TRUE(ranges);
+    EXPECT_TRUE(json::parse(ranges->body, nullptr, false).contains("error")) << "the answer, once";
+
+    httplib::Headers flood{{"X-AVOSCloud-Application-Id", "id"}, {"X-AVOSCloud-Application-Key", "key"}};
+    for (int line = 0; line < 100; ++line)
+        flood.emplace("Padding", std::string(4000, 'a'));
+    const auto flooded = client.Get("/1.1/classes/Player", flood);
+    EXPECT_TRUE(!flooded || flooded->status == 400);
+    EXPECT_EQ(ask("GET", "Player").status, 200);
+}
+
+TEST(CloudStoreDeathTest, AnAcknowledgedWriteSurvivesAKill)
+{
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/cloud.db";
+    const auto createAndDie = [&] {
+        cloud::Store store(file);
+        store.create(cloud::tables::PLAYER, {});
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(createAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(cloud::Store(file).count(cloud::tables::PLAYER, {}), 1);
 }
 
 TEST_F(CloudServerTest, AGiftCodeIsFoundByItsCodeAndDeletedOnce)

@@ -11,12 +11,14 @@
 #include <array>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
 class Sample {
 public:
     std::string path;
+    std::vector<Uint8> resampled; ///< what `chunk` plays, in a copy made for another pitch
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk}; ///< null with no sound card
 };
 
@@ -69,6 +71,26 @@ Uint8 sideLevel(float towardsSide)
     return static_cast<Uint8>(255 * std::clamp(1 + towardsSide, 0.0f, 1.0f));
 }
 
+/// The library's channels have one speed, so another pitch takes a resampled copy.
+std::shared_ptr<Sample> atPitch(const std::shared_ptr<Sample>& sample, float pitch)
+{
+    constexpr float LOWEST = 0.125f, HIGHEST = 8;
+    const int rate = static_cast<int>(MasterBus::SAMPLE_RATE * std::clamp(pitch, LOWEST, HIGHEST));
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, STEREO, rate, AUDIO_S16SYS, STEREO, MasterBus::SAMPLE_RATE) <= 0)
+        return sample;
+
+    const Mix_Chunk& original = *sample->chunk;
+    const auto copy = std::make_shared<Sample>();
+    copy->resampled.assign(original.abuf, original.abuf + original.alen);
+    copy->resampled.resize(std::size_t{original.alen} * static_cast<std::size_t>(conversion.len_mult));
+    conversion.buf = copy->resampled.data();
+    conversion.len = static_cast<int>(original.alen);
+    if (SDL_ConvertAudio(&conversion) == 0)
+        copy->chunk.reset(Mix_QuickLoad_RAW(conversion.buf, static_cast<Uint32>(conversion.len_cvt)));
+    return copy->chunk ? copy : sample;
+}
+
 } // namespace
 
 bool Mixer::open()
@@ -119,11 +141,12 @@ std::shared_ptr<Sample> Mixer::load(const std::string& path)
     return nullptr;
 }
 
-Voice Mixer::play(const std::shared_ptr<Sample>& sample, int repeats, float volume, float pan)
+Voice Mixer::play(std::shared_ptr<Sample> sample, int repeats, float volume, float pan, float pitch)
 {
     Journal::sound(sample->path);
     if (!deviceOpen || !sample->chunk)
         return {};
+    sample = atPitch(sample, pitch);
 
     const std::scoped_lock lock(slotsMutex);
     const int channel = chooseChannel();

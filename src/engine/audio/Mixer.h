@@ -28,8 +28,8 @@ public:
     /// Null, and a note in the journal, when the file is missing or cannot be decoded.
     static std::shared_ptr<Sample> load(const std::string& path);
     /// Plays the sample once and `repeats` more times (-1: for ever). When all channels are busy, the oldest sound
-    /// that would end anyway gives way.
-    static Voice play(const std::shared_ptr<Sample>& sample, int repeats, float volume, float pan);
+    /// that would end anyway gives way. A `pitch` of 2 is an octave higher and twice as fast.
+    static Voice play(std::shared_ptr<Sample> sample, int repeats, float volume, float pan, float pitch = 1);
 
     static bool isPlaying(Voice voice);
     static void stop(Voice voice);

@@ -6,8 +6,6 @@ namespace engine::Base64 {
 
 namespace {
 
-constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 const unsigned char* unsignedBytes(std::string_view text)
 {
     return reinterpret_cast<const unsigned char*>(text.data());

@@ -69,6 +69,12 @@ int Util::random(int lo, int hi)
     return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(generator);
 }
 
+int Util::shufflePlace(int last)
+{
+    static std::mt19937 generator(Entropy::seed());
+    return std::uniform_int_distribution<int>(0, last)(generator);
+}
+
 bool Util::isInRandomRange(int p)
 {
     return p > 0 && random(1, 100) >= p;
@@ -151,8 +157,13 @@ std::vector<unsigned char> Util::base64DecodeFunc(const unsigned char* text, int
 
 std::string Util::base64DecodeFunc2(const unsigned char* text, int count)
 {
-    const std::vector<unsigned char> bytes = base64DecodeFunc(text, count);
-    return {bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)};
+    const std::string_view encoded = asText(text, count);
+    std::string digits(encoded.substr(0, encoded.find('=')));
+    std::erase_if(digits, [](char c) { return Base64::ALPHABET.find(c) == std::string_view::npos; });
+    if (digits.size() % 4 == 1)
+        digits.pop_back(); // too few bits for a byte
+    const std::string bytes = Base64::decode(digits).value_or("");
+    return bytes.substr(0, bytes.find('\0'));
 }
 
 std::string Util::encodeText(const std::string& text)

@@ -23,14 +23,15 @@ class Util {
 public:
     // Numbers
 
-    /// Uniform in [lo, hi]; an empty range gives `lo`. The game's only source of chance.
+    /// Uniform in [lo, hi]; an empty range gives `lo`.
     static int random(int lo, int hi);
     static bool isInRandomRange(int p);
+    /// Has a generator of its own, and so leaves the sequence of `random` alone.
     template <class Items>
     static void shuffle(Items& items)
     {
         for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
-            std::iter_swap(std::next(items.begin(), last), std::next(items.begin(), random(0, last)));
+            std::iter_swap(std::next(items.begin(), last), std::next(items.begin(), shufflePlace(last)));
     }
     /// `amount + delta`, held between 0 and the largest integer.
     static int addClamped(int amount, int delta);
@@ -68,7 +69,7 @@ public:
     static std::string base64EncodeFunc(const unsigned char* bytes, int count);
     static std::string base64EncodeFunc(const std::vector<unsigned char>& bytes);
     static std::vector<unsigned char> base64DecodeFunc(const unsigned char* text, int count);
-    /// The decoded bytes up to the first zero.
+    /// The decoded bytes up to the first zero. It skips what is not of the alphabet and stops at the padding.
     static std::string base64DecodeFunc2(const unsigned char* text, int count);
     /// Base64 of a text with its terminating zero, the form of names in the cloud; and back.
     static std::string encodeText(const std::string& text);
@@ -157,6 +158,7 @@ public:
     static std::time_t timegm(const std::tm* time);
 
 private:
+    static int shufflePlace(int last);
     static std::string floatToText(double value);
 };
 

@@ -6,6 +6,7 @@
 #include "game/data/Player.h"
 
 #include <chrono>
+#include <climits>
 
 namespace vexmoor {
 
@@ -46,7 +47,8 @@ void Util::refreshDaily()
 
 int Util::now()
 {
-    return static_cast<int>(Clock::now());
+    // Never negative, so that the difference of two times cannot overflow.
+    return static_cast<int>(std::clamp<std::time_t>(Clock::now(), 0, INT_MAX));
 }
 
 std::tm Util::localTime(int seconds)

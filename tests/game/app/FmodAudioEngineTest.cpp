@@ -46,6 +46,13 @@ TEST_F(EffectsRouteTest, PlaysAssetsOnceOrLoopingAndNumbersThem)
     EXPECT_EQ(FmodAudioEngine::playEffect(hum), 3u);
 }
 
+TEST_F(EffectsRouteTest, AnOctaveHigherTakesHalfAsLong)
+{
+    FmodAudioEngine::Init();
+    FmodAudioEngine::playEffect(hum, false, 2);
+    EXPECT_NEAR(card.soundingFrames(), 500, 2);
+}
+
 TEST_F(EffectsRouteTest, TheActivitySuspendsAndResumesEveryChannel)
 {
     FmodAudioEngine::Init();

@@ -49,7 +49,7 @@ TEST(TextHelpers, Conversions)
     EXPECT_EQ(Util::toInt("99999999999999999999999"), INT_MAX);
     EXPECT_EQ(Util::encodeText("ab"), "YWIA");
     EXPECT_EQ(Util::decodeText("YWIAYw=="), "ab");
-    EXPECT_EQ(Util::decodeText("<html>"), "");
+    EXPECT_EQ(Util::decodeText("YW*Jj\nZ=YWJj"), "abc");
 }
 
 TEST(TextHelpers, UntrustedBytesBecomeOneShortLineOfUtf8)
