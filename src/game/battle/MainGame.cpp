@@ -4,6 +4,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/EnemyCreateManager.h"
 #include "game/battle/TrialConfig.h"
 #include "game/battle/field/BattleLayer.h"
@@ -13,7 +14,6 @@
 #include "game/data/Card.h"
 #include "game/data/Player.h"
 #include "game/frontend/VexmoorLoading.h"
-#include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
 #include "game/util/Sounds.h"
 #include "game/util/Util.h"
@@ -117,12 +117,7 @@ void MainGame::addCentred(Layer* layer, ZOrder z)
 void MainGame::createPauseLayer()
 {
     m_pPauseLayer = PauseLayer::create(PauseLayer::PauseLayerType::Battle);
-    m_pPauseLayer->setVisible(false);
-    addCentred(m_pPauseLayer, Z_PAUSE);
-
-    auto* shade = LayerColor::create(withAlpha(Color::BLACK, BACKDROP_OPACITY));
-    shade->setPosition(-m_pPauseLayer->getPosition());
-    m_pPauseLayer->addChild(shade, -1);
+    m_pPauseLayer->addHiddenTo(this, Z_PAUSE);
 }
 
 void MainGame::listenToInput()
@@ -208,7 +203,7 @@ void MainGame::showTutorialInMainGame()
     if (Tutorial::isAt(Tutorial::READ_BATTLE_TIPS)) {
         auto* mineTip = Sprite::create("tutorial_mine_need_tip.png");
         const float half = mineTip->getContentSize().width / 2;
-        const bool narrow = Screen::narrowScale() < 1;
+        const bool narrow = BattleWidgets::isNarrowScreen();
         const Vec2 minePlace = narrow ? Vec2{half + 20, 140} : Vec2{width / 2 - half - 239, 180};
         const Vec2 skillPlace = narrow ? Vec2{width - half - 20, 140} : Vec2{width / 2 + half + 258, 190};
         Tutorial::showImageTip(this, minePlace, Z_TIP, mineTip);

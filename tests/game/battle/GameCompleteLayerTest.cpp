@@ -93,6 +93,14 @@ TEST_F(ResultTest, AStoryWinPaysAndCountsUp)
     EXPECT_EQ(player().ClearChance, std::vector{3});
 }
 
+TEST_F(ResultTest, TheClearedStageCountsForItsMissionEvenIfTheGameEndsOnTheResult)
+{
+    fight({});
+    restart();
+    EXPECT_EQ(player().getNormalStage(), 2);
+    EXPECT_EQ(player().m_vPrimeMissions[PrimeMission::NORMAL_STAGES].m_nProgress, 1);
+}
+
 TEST_F(ResultTest, AStoryLossPaysForKillsRefundsStaminaAndGivesAdvice)
 {
     player().Stamina = 10;

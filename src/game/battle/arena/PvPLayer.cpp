@@ -13,7 +13,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/TextAtlas.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/hud/PauseLayer.h"
 #include "game/battle/units/Unit.h"
 #include "game/data/Card.h"
@@ -30,16 +30,15 @@
 
 namespace vexmoor {
 
+using namespace BattleWidgets;
+
 namespace {
 
-constexpr const char* FIGHT_ANIMATION_FILE = "Game/FightAnimation/NewAnimation.ExportJson";
 constexpr float FIGHT_SPEED = 1.5f;
 constexpr float NARROW_HEAD_SHIFT = 30, HEAD_TRAVEL = 200;
 constexpr Size NAME_BOX{164, 24};
 constexpr int NAME_FONT_SIZE = 20;
-
-const std::vector<const char*> m_vSoundNames{Sounds::STAGE_START, Sounds::BATTLE_BEGIN, Sounds::BATTLE_WIN,
-                                             Sounds::BATTLE_LOSE, Sounds::BATTLE_CHEER};
+constexpr float DIGIT_SPACING = -3;
 
 /// The names of the widgets of one side's panel.
 struct HeadWidgets {
@@ -59,11 +58,8 @@ void showFighter(Node* panel, const HeadWidgets& widgets, const std::string& nam
     label->setPosition(Screen::find(panel, widgets.name)->getPosition());
     panel->addChild(label, 1);
 
-    for (const auto& [widget, number] : {std::pair{widgets.level, level}, std::pair{widgets.gearScore, gearScore}}) {
-        auto* digits = Screen::find<TextAtlas>(panel, widget);
-        digits->setCharacterOffset(-3);
-        Screen::setNumber(digits, number);
-    }
+    findDigits(panel, widgets.level, DIGIT_SPACING, level);
+    findDigits(panel, widgets.gearScore, DIGIT_SPACING, gearScore);
 }
 
 void showHead(Node* panel, const HeadWidgets& widgets, UnitKind kind)
@@ -115,11 +111,6 @@ bool PvPLayer::init()
     return true;
 }
 
-bool PvPLayer::isNarrowScreen()
-{
-    return visibleSize().width < SIZE.width;
-}
-
 void PvPLayer::setDirectorSpeed(float speed)
 {
     Director::getInstance()->getScheduler()->setTimeScale(speed);
@@ -142,12 +133,9 @@ void PvPLayer::createWidgets()
 
 void PvPLayer::createFightAnimation()
 {
-    m_ptrFightAnimation = Armature::create("NewAnimation");
+    m_ptrFightAnimation = addFightAnimation(this, SIZE.center() + Vec2(0, 40), Z_WIDGETS);
     m_ptrFightAnimation->setScale(0.8f);
-    m_ptrFightAnimation->setPosition(SIZE.center() + Vec2(0, 40));
-    m_ptrFightAnimation->setVisible(false);
     m_ptrFightAnimation->setFrameEventCallback(std::bind_front(&PvPLayer::frameEvent, this));
-    addChild(m_ptrFightAnimation, Z_WIDGETS);
 }
 
 void PvPLayer::createBackground()
@@ -169,13 +157,7 @@ void PvPLayer::initCards()
 void PvPLayer::createPauseLayer()
 {
     m_ptrPauseLayer = PauseLayer::create(PauseLayer::PauseLayerType::Arena);
-    m_ptrPauseLayer->setVisible(false);
-    m_ptrPauseLayer->setPosition(SIZE.center() - m_ptrPauseLayer->getContentSize().center());
-    addChild(m_ptrPauseLayer, Z_DIALOG);
-
-    LayerColor* shade = LayerColor::create(withAlpha(Color::BLACK, 128), visibleSize());
-    shade->setPosition(-getPosition() - m_ptrPauseLayer->getPosition());
-    m_ptrPauseLayer->addChild(shade, -1);
+    m_ptrPauseLayer->addHiddenTo(this, Z_DIALOG);
 }
 
 int PvPLayer::getMyGS() const
@@ -312,6 +294,8 @@ void PvPLayer::resume()
 void PvPLayer::onEnter()
 {
     Layer::onEnter();
+    m_vSoundNames = {Sounds::STAGE_START, Sounds::BATTLE_BEGIN, Sounds::BATTLE_WIN, Sounds::BATTLE_LOSE,
+                     Sounds::BATTLE_CHEER};
     Util::loadSound(m_vSoundNames);
 }
 

@@ -60,8 +60,6 @@ public:
     static void setDirectorSpeed(float speed);
 
     // The formations (PvPLayerFormation.cpp).
-    /// Units further down are drawn in front.
-    static int getZOrderAt(float y) { return static_cast<int>(static_cast<float>(Z_UNITS) - y); }
     bool onTouchBegan(Touch* touch);
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
@@ -116,7 +114,6 @@ private:
     static constexpr int m_nTutorialScoreLimit = 10;
     static constexpr int m_nTipOpacity = 255;
 
-    static bool isNarrowScreen();
     void createWidgets();
     void createFightAnimation();
     void createBackground();
@@ -133,6 +130,8 @@ private:
     void startFight();
     void runMoveAction(bool away);
 
+    /// Units further down are drawn in front.
+    static int getZOrderAt(float y) { return static_cast<int>(static_cast<float>(Z_UNITS) - y); }
     void createSlots();
     void createMyUnits();
     void createEnemyUnits();
@@ -159,6 +158,7 @@ private:
     RefPtr<Card> m_ptrEnemyLeaderCard;
     int m_nMyAttackIndex = -1;
     int m_nEnemyAttackIndex = -1;
+    std::vector<const char*> m_vSoundNames;
 
     int m_nSelectedTip = NO_SLOT;
     int m_nDragIndex = NO_SLOT;

@@ -4,6 +4,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/arena/PvPLayer.h"
 #include "game/battle/units/Unit.h"
 #include "game/data/Card.h"
@@ -22,7 +23,7 @@ constexpr float SELECTED_TIP_SCALE = 1.2f;
 
 void PvPLayer::createSlots()
 {
-    const float frontGap = isNarrowScreen() ? 150 : 200;
+    const float frontGap = BattleWidgets::isNarrowScreen() ? 150 : 200;
     const float topY = SIZE.height * 2 / 3.5f - 40;
     for (int index = 0; index < SLOT_COUNT; ++index) {
         const bool front = index < ROW_COUNT;
@@ -134,11 +135,13 @@ int PvPLayer::getTipIndexAt(Vec2 point) const
 
 void PvPLayer::selectTip(int index)
 {
+    // Outlives the drag, so the next one also puts right the tip that a drop has left at full size.
+    static int s_nLastTip = NO_SLOT;
     if (index == NO_SLOT)
         return;
-    if (m_nSelectedTip != NO_SLOT)
-        m_vPositionTips[m_nSelectedTip]->setScale(m_vTipScales[m_nSelectedTip]);
-    m_nSelectedTip = index;
+    if (s_nLastTip != NO_SLOT)
+        m_vPositionTips[s_nLastTip]->setScale(m_vTipScales[s_nLastTip]);
+    s_nLastTip = m_nSelectedTip = index;
     m_vPositionTips[index]->setScale(SELECTED_TIP_SCALE * m_vTipScales[index]);
 }
 

@@ -5,8 +5,10 @@
 #include "game/battle/field/Fort.h"
 #include "game/battle/field/Mine.h"
 
+#include <array>
 #include <list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vexmoor {
@@ -87,7 +89,9 @@ public:
     std::unique_ptr<Fort> m_ptrEnemyFort;
     Mine m_mine;
     Skill* m_ptrSkill = nullptr;
-    std::vector<Sprite*> m_vDivisions;
+    /// The lines between lanes, each made when first shown, and as many of them as this battle has.
+    std::array<Sprite*, 4> m_ptrDivisions{};
+    std::span<Sprite*> m_vDivisions;
     int m_nKilledEnemyNum = 0;
     int m_nFaceLane = NO_LANE;
     int m_nLaneTipLane = NO_LANE;

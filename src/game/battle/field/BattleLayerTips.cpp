@@ -131,7 +131,7 @@ void BattleLayer::hideEnemyUnitFace(int lane)
 
 void BattleLayer::initLaneDivisionVector()
 {
-    m_vDivisions.assign(m_vLanes.size() - 1, nullptr);
+    m_vDivisions = std::span(m_ptrDivisions).first(m_vLanes.size() - 1);
 }
 
 void BattleLayer::showLaneDivision()

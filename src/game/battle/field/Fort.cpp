@@ -24,6 +24,22 @@ constexpr float UNDER_ATTACK_SECONDS = 2.5f;
 constexpr int HITS_BORNE = 3;
 constexpr Color LIGHT_HIT_COLOR{255, 200, 200};
 
+struct Pictures {
+    const char* back;
+    const char* front;
+};
+// Whole, damaged, ruined.
+constexpr Pictures MY_PICTURES[] = {
+    {"castle_mine_back.png", "castle_mine_front.png"},
+    {"castle_mine_back_broken_1.png", "castle_mine_front_broken_1.png"},
+    {"castle_mine_back_broken_2.png", "castle_mine_front_broken_2.png"},
+};
+constexpr Pictures ENEMY_PICTURES[] = {
+    {"castle_enermy_back.png", "castle_enermy_front.png"},
+    {"castle_enermy_back_broken_1.png", "castle_enermy_front_broken_1.png"},
+    {"castle_enermy_back_broken_2.png", "castle_enermy_front_broken_2.png"},
+};
+
 /// The guided first battle, which cannot be lost and is soon won.
 bool isTutorialBattle()
 {
@@ -98,19 +114,19 @@ void Fort::initFortSprite()
     m_ptrBackSprite = addSprite(BattleLayer::Z_FORT_BACK);
     m_ptrFrontSprite = addSprite(BattleLayer::Z_FORT_FRONT);
     m_ptrHitTimer = addSprite(BattleLayer::Z_FORT_BACK);
-    showPictures(".png");
+    showPictures(Condition::Whole);
 }
 
-void Fort::showPictures(const char* suffix)
+void Fort::showPictures(Condition condition)
 {
-    const bool enemy = m_eType == FortType::Enemy;
-    m_ptrBackSprite->setSpriteFrame(std::string(enemy ? "castle_enermy_back" : "castle_mine_back") + suffix);
-    m_ptrFrontSprite->setSpriteFrame(std::string(enemy ? "castle_enermy_front" : "castle_mine_front") + suffix);
+    const Pictures& pictures = (m_eType == FortType::Enemy ? ENEMY_PICTURES : MY_PICTURES)[static_cast<int>(condition)];
+    m_ptrBackSprite->setSpriteFrame(pictures.back);
+    m_ptrFrontSprite->setSpriteFrame(pictures.front);
 }
 
 void Fort::showDestroyedSprite()
 {
-    showPictures("_broken_2.png");
+    showPictures(Condition::Ruined);
 }
 
 int Fort::getInBattlePositionX() const
@@ -126,7 +142,7 @@ void Fort::onUpdate(float dt)
         m_bUnderAttack = false;
     if (m_nHp <= m_nMaxHp / 2 && !m_bBrokenShown) {
         m_bBrokenShown = true;
-        showPictures("_broken_1.png");
+        showPictures(Condition::Damaged);
     }
 }
 

@@ -55,8 +55,10 @@ public:
     bool m_bBrokenShown = false;
 
 private:
+    enum class Condition { Whole, Damaged, Ruined };
+
     void initFortSprite();
-    void showPictures(const char* suffix);
+    void showPictures(Condition condition);
     void shake();
     void flash(Color color);
 };

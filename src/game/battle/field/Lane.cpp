@@ -66,7 +66,9 @@ void Lane::initVariables()
     m_posMyUnitStart = {MY_START_X, walkingLine};
     m_posEnemyUnitStart = {ENEMY_START_X, walkingLine};
     m_posCenter = {visibleSize().width / 2, static_cast<float>(bottom + height / 2)};
-    m_rectLane = {0, static_cast<float>(bottom), ENEMY_START_X - MY_START_X, static_cast<float>(height)};
+    // Touches come in screen coordinates, and even the widest screen must take a drop at its right edge.
+    const float width = std::max<float>(ENEMY_START_X - MY_START_X, visibleSize().width);
+    m_rectLane = {0, static_cast<float>(bottom), width, static_cast<float>(height)};
 }
 
 void Lane::createMyUnit(Card* card)

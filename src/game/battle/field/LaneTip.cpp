@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/MainGame.h"
 #include "game/battle/field/BattleLayer.h"
 
@@ -52,13 +53,10 @@ void LaneTip::createWidgets()
     m_pTipBack->setScaleX(m_fTipScaleX);
     addChild(m_pTipBack);
 
-    m_pTipBar = ProgressTimer::create(tinted(pictures.back, m_colorBar, BAR_OPACITY));
-    m_pTipBar->setType(ProgressTimer::Type::Bar);
-    m_pTipBar->setMidpoint({0, 0});
-    m_pTipBar->setBarChangeRate({1, 0});
+    m_pTipBar = BattleWidgets::createFillBar(tinted(pictures.back, m_colorBar, BAR_OPACITY));
     m_pTipBarEnd = tinted(pictures.barEnd, m_colorBar, BAR_OPACITY);
+    m_pTipBarEnd->setAnchorPoint(Anchor::LEFT);
     for (Node* part : std::initializer_list<Node*>{m_pTipBar, m_pTipBarEnd}) {
-        part->setAnchorPoint(Anchor::LEFT);
         part->setPosition(0, m_pTipBack->getContentSize().height / 2);
         m_pTipBack->addChild(part);
     }
@@ -84,7 +82,8 @@ void LaneTip::onUpdate(float /*dt*/)
 void LaneTip::updateTipRect()
 {
     for (int i = 0; i < SECTION_COUNT; ++i)
-        m_vSectionRects[i] = {getPosition() + Vec2{static_cast<float>(m_nSectionLeftX[i]), -SECTION.height / 2}, SECTION};
+        m_vSectionRects[i] = {getPosition() + Vec2{static_cast<float>(m_nSectionLeftX[i]), -SECTION.height / 2},
+                              SECTION};
 }
 
 void LaneTip::updateTipScale()

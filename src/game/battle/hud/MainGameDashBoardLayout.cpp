@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/TextAtlas.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/MainGame.h"
 #include "game/battle/hud/UnitRadar.h"
 #include "game/data/Card.h"
@@ -20,26 +21,15 @@
 #include <algorithm>
 
 namespace vexmoor {
+
+using namespace BattleWidgets;
+
 namespace {
 
-constexpr const char* FIGHT_ANIMATION_FILE = "Game/FightAnimation/NewAnimation.ExportJson";
 constexpr float LAYOUT_WIDTH = 960;
 constexpr Color CLOCK_COLOR{252, 252, 178};
 constexpr Color TITLE_COLOR{251, 183, 38};
 enum ZOrder { Z_RADAR = -1, Z_CARD = 1, Z_FIGHT_ANIMATION = 1 };
-
-bool isNarrowScreen()
-{
-    return Screen::narrowScale() < 1;
-}
-
-TextAtlas* findDigits(Node* root, const char* name, float spacing, int number = 0)
-{
-    auto* label = Screen::find<TextAtlas>(root, name);
-    label->setCharacterOffset(spacing);
-    Screen::setNumber(label, number);
-    return label;
-}
 
 void shift(Node* node, Vec2 offset)
 {
@@ -80,12 +70,9 @@ void MainGameDashBoard::initWidgets()
     initBottomPanel();
     showButtons(false);
 
-    m_pFightAnimation = Armature::create("NewAnimation");
-    m_pFightAnimation->setPosition(getContentSize().center());
-    m_pFightAnimation->setVisible(false);
+    m_pFightAnimation = addFightAnimation(this, getContentSize().center(), Z_FIGHT_ANIMATION);
     m_pFightAnimation->setFrameEventCallback(
         [this](Bone* bone, const std::string& name, int, int) { frameEvent(bone, name); });
-    addChild(m_pFightAnimation, Z_FIGHT_ANIMATION);
 }
 
 void MainGameDashBoard::initFortPanels()

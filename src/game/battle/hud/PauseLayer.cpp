@@ -12,6 +12,8 @@ namespace vexmoor {
 
 using ShowLayerType = MainMenuScene::ShowLayerType;
 
+constexpr int SHADE_OPACITY = 128;
+
 bool PauseLayer::init(PauseLayerType type)
 {
     m_eType = type;
@@ -21,6 +23,17 @@ bool PauseLayer::init(PauseLayerType type)
     m_ptrQuitButton = Screen::bind(root, "ButtonQuit", this, &PauseLayer::quitButtonCallBack);
     m_ptrRestartButton = Screen::bind(root, "ButtonRestart", this, &PauseLayer::restartButtonCallBack);
     return true;
+}
+
+void PauseLayer::addHiddenTo(Node* battle, int z)
+{
+    setVisible(false);
+    setPosition(Screen::visibleCentre(battle) - getContentSize().center());
+    battle->addChild(this, z);
+
+    LayerColor* shade = LayerColor::create(withAlpha(Color::BLACK, SHADE_OPACITY), visibleSize());
+    shade->setPosition(-battle->getPosition() - getPosition());
+    addChild(shade, -1);
 }
 
 void PauseLayer::resumeButtonCallBack(Ref* /*sender*/, TouchEventType type)

@@ -13,6 +13,8 @@ public:
 
     static PauseLayer* create(PauseLayerType type) { return make<PauseLayer>(type); }
     bool init(PauseLayerType type);
+    /// Centres the menu on the screen, over a shade that covers all of it.
+    void addHiddenTo(Node* battle, int z);
 
     void resumeButtonCallBack(Ref* sender, TouchEventType type);
     void quitButtonCallBack(Ref* sender, TouchEventType type);

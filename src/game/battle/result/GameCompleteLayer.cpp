@@ -102,17 +102,17 @@ void GameCompleteLayer::onEnter()
     saveMission();
     saveNoEndTrialBestTime();
     showAdvice();
-    saveData(coins, diamonds, stars);
+    if (isVictory()) {
+        PrimeMission::checkPrimeMission(PrimeMission::NORMAL_STAGES, 1);
+        PrimeMission::checkPrimeMission(PrimeMission::HARD_STAGES, 1);
+    }
+    saveData(coins, diamonds, stars); // nothing may change the record after this
 
     if (hub)
         hub->refreshUI();
     if (!isInPvEClear()) {
         const char* fanfare = isVictory() ? Sounds::BATTLE_WIN : Sounds::BATTLE_LOSE;
         runAction(act::sequence({act::delay(0.1f), act::call([fanfare] { Util::playSound(fanfare); })}));
-    }
-    if (isVictory()) {
-        PrimeMission::checkPrimeMission(PrimeMission::NORMAL_STAGES, 1);
-        PrimeMission::checkPrimeMission(PrimeMission::HARD_STAGES, 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextAtlas.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/EnemyCreateManager.h"
 #include "game/data/Player.h"
 #include "game/ui/Screen.h"
@@ -15,17 +16,12 @@
 namespace vexmoor {
 
 using enum GameCompleteLayer::GameCompleteType;
+using namespace BattleWidgets;
 
 namespace {
 
 constexpr Color LIGHT_COLOR{255, 217, 0};
-
-TextAtlas* findDigits(Node* root, const char* name)
-{
-    auto* label = Screen::find<TextAtlas>(root, name);
-    label->setCharacterOffset(-2);
-    return label;
-}
+constexpr float DIGIT_SPACING = -2;
 
 } // namespace
 
@@ -61,10 +57,10 @@ void GameCompleteLayer::initWidgets()
     Screen::bind(m_ptrRoot, "Button_upgrade_card", this, &GameCompleteLayer::upgradeCastleButtonClicked);
     Screen::bind(m_ptrRoot, "Button_envolve", this, &GameCompleteLayer::drawCardButtonClicked);
 
-    m_ptrXpLabel = findDigits(m_ptrRoot, "AtlasLabel_xp");
-    m_ptrCoinLabel = findDigits(m_ptrRoot, "AtlasLabel_total_coin");
-    m_ptrDiamondLabel = findDigits(m_ptrRoot, "AtlasLabel_total_diamond");
-    m_ptrRankLabel = findDigits(m_ptrRoot, "AtlasLabel_rank");
+    m_ptrXpLabel = findDigits(m_ptrRoot, "AtlasLabel_xp", DIGIT_SPACING);
+    m_ptrCoinLabel = findDigits(m_ptrRoot, "AtlasLabel_total_coin", DIGIT_SPACING);
+    m_ptrDiamondLabel = findDigits(m_ptrRoot, "AtlasLabel_total_diamond", DIGIT_SPACING);
+    m_ptrRankLabel = findDigits(m_ptrRoot, "AtlasLabel_rank", DIGIT_SPACING);
 
     const auto findHidden = [this](const char* prefix, int number) {
         Widget* found = Screen::find(m_ptrRoot, prefix + Util::TtoS(number));
@@ -146,8 +142,8 @@ void GameCompleteLayer::setFailTitlesAndButtons()
 void GameCompleteLayer::showNoEndRecords()
 {
     const auto showTime = [this](const char* minuteName, const char* secondName, int seconds) {
-        Screen::setNumber(findDigits(m_ptrRoot, minuteName), seconds / 60);
-        Screen::setNumber(findDigits(m_ptrRoot, secondName), seconds % 60);
+        findDigits(m_ptrRoot, minuteName, DIGIT_SPACING, seconds / 60);
+        findDigits(m_ptrRoot, secondName, DIGIT_SPACING, seconds % 60);
         showWidgets({minuteName, secondName});
     };
     showTime("AtlasLabel_minute", "AtlasLabel_second", EnemyCreateManager::getInstance()->m_nBattleSeconds);
@@ -163,11 +159,7 @@ float GameCompleteLayer::getRankShare()
 
 void GameCompleteLayer::createRankBar()
 {
-    m_ptrRankBar = ProgressTimer::create(Sprite::create("game_complete_rank_xp_bar.png"));
-    m_ptrRankBar->setType(ProgressTimer::Type::Bar);
-    m_ptrRankBar->setMidpoint({0, 0});
-    m_ptrRankBar->setBarChangeRate({1, 0});
-    m_ptrRankBar->setAnchorPoint(Anchor::LEFT);
+    m_ptrRankBar = createFillBar(Sprite::create("game_complete_rank_xp_bar.png"));
     m_ptrRankBar->setPosition(placeOf(widget("Image_xp_bar")));
     m_ptrRankBar->setPercentage(getRankShare() * 100);
     addChild(m_ptrRankBar, Z_RANK_BAR);

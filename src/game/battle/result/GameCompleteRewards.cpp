@@ -52,6 +52,8 @@ bool rollDrop(DropOdds odds, int& misses)
 
 Card* giveNewCard(UnitKind kind, int level, int stars)
 {
+    // A very long endless run would give a level that the record cannot hold.
+    level = std::min(level, Card::getLevelCap(Card::MAX_STARS));
     Card* card = Card::createMyCard(kind.camp, kind.index, level, stars);
     if (card)
         Screen::giveCard(card);
@@ -217,7 +219,8 @@ void GameCompleteLayer::unlockNewStage() const
     const int frontier = player.getFrontier(Chapter::s_gameDifficulty);
     if (!isStageCleared() || Chapter::getCurStage() != frontier || isFrontierHeldBack(player))
         return;
-    const auto [chapter, mission] = Chapter::convertStage2ChapterAndMission(std::min(frontier + 1, Chapter::STAGE_COUNT));
+    const auto [chapter, mission] =
+        Chapter::convertStage2ChapterAndMission(std::min(frontier + 1, Chapter::STAGE_COUNT));
     (Chapter::isHard() ? player.m_nHardChapter : player.m_nNormalChapter) = chapter;
     (Chapter::isHard() ? player.m_nHardMission : player.m_nNormalMission) = mission;
 }
@@ -242,7 +245,8 @@ void GameCompleteLayer::saveNoEndTrialBestTime()
         return;
     showNoEndTrialNewRewordTip();
     best = battleSeconds();
-    sendSurviveTime(best, [this](bool success, void* data) { sendNoEndTrialTimeCallback(success, data); }, nullptr);
+    sendSurviveTime(
+        best, [this](bool success, void* data) { sendNoEndTrialTimeCallback(success, data); }, nullptr);
 }
 
 void GameCompleteLayer::sendNoEndTrialTimeCallback(bool success, void* /*data*/)

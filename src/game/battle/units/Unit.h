@@ -282,7 +282,7 @@ private:
     void showDeathEffects();
     void playDeathPuff();
     Sprite* addGhost(float scale);
-    void leaveBloodStain();
+    void leaveBloodStain(int z);
 
     static inline int s_nDamageNumberZOrder = 0;
 };

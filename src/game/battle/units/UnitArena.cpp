@@ -58,14 +58,10 @@ void Unit::attackUnitInPvP(Unit* target)
         if (arena)
             arena->nextAttack();
     };
-    // Away from home the unit is drawn in the row it has stepped into.
-    const auto dashTo = [this](Vec2 spot) {
-        const int z = PvPLayer::getZOrderAt(spot.y);
-        return act::sequence({act::moveTo(DASH_SECONDS, spot), act::call([this, z] { setLocalZOrder(z); })});
-    };
-    runAction(act::sequence({dashTo(getAttackPositionInPvP(target)), act::call([this] { playMovement(m_nState); }),
-                             act::delay(attackSeconds), dashTo(getPosition()), act::delay(TURN_PAUSE),
-                             act::call(suffer), act::delay(TURN_PAUSE), act::call(handOn)}));
+    runAction(act::sequence({act::moveTo(DASH_SECONDS, getAttackPositionInPvP(target)),
+                             act::call([this] { playMovement(m_nState); }), act::delay(attackSeconds),
+                             act::moveTo(DASH_SECONDS, getPosition()), act::delay(TURN_PAUSE), act::call(suffer),
+                             act::delay(TURN_PAUSE), act::call(handOn)}));
 }
 
 void Unit::sufferDebuffInPvP()

@@ -14,7 +14,7 @@ namespace vexmoor {
 
 namespace {
 
-enum ZOrder { Z_SPARK = 999, Z_GHOST = 9999, Z_LAST_NUMBER = 10001, Z_HEAL = 99999 };
+enum ZOrder { Z_DEFEAT_STAIN = -1, Z_SPARK = 999, Z_GHOST = 9999, Z_LAST_NUMBER = 10001, Z_HEAL = 99999 };
 
 constexpr Size DIGIT_CELL{29, 40};
 /// Effects that are children of the unit are drawn a little smaller than its armature.
@@ -124,7 +124,7 @@ void Unit::showDeathEffects()
     const Vec2 rise(0, getArmatureHeight() * 2 / 3);
     addGhost(0.2f)->runAction(
         act::sequence({act::scaleTo(0.6f, 1.2f), act::spawn({act::moveBy(0.6f, rise), act::fadeOut(0.6f)})}));
-    leaveBloodStain();
+    leaveBloodStain(getLocalZOrder() - 1);
 }
 
 void Unit::playDeathPuff()
@@ -142,14 +142,14 @@ Sprite* Unit::addGhost(float scale)
     return ghost;
 }
 
-void Unit::leaveBloodStain()
+void Unit::leaveBloodStain(int z)
 {
     if (!getParent())
         return;
     Sprite* stain = Sprite::create("blood.png");
     stain->setPosition(getPosition());
     stain->setVisible(false);
-    getParent()->addChild(stain, getLocalZOrder() - 1);
+    getParent()->addChild(stain, z);
     stain->runAction(
         act::sequence({act::delay(0.4f), act::show(), act::delay(1.5f), act::fadeOut(1.5f), act::removeSelf()}));
 }
@@ -181,7 +181,7 @@ void Unit::showDefeat()
     const Vec2 rise(0, getArmatureHeight() * 0.5f);
     addGhost(1.2f)->runAction(
         act::sequence({act::delay(0.5f), act::spawn({act::moveBy(0.4f, rise), act::fadeOut(0.6f)})}));
-    leaveBloodStain();
+    leaveBloodStain(Z_DEFEAT_STAIN);
 }
 
 } // namespace vexmoor
