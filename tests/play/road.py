@@ -97,8 +97,8 @@ def enter_name(game, name):
     game.tap_on(name="PickName_OKButton")
 
 
-def play_first_battle(game, name="赵子龙", card=1):
-    """From the title of a new player: the first card (1 to 3), the name, the team and stage 1, up to its result."""
+def start_first_battle(game, name="赵子龙", card=1):
+    """From the title of a new player: the first card (1 to 3), the name, the team and the opening of stage 1."""
     start(game)
     game.tap_on(name=f"ChooseCard_SelectButton{card}")
     enter_name(game, name)
@@ -107,4 +107,9 @@ def play_first_battle(game, name="赵子龙", card=1):
     fight(game)
     game.wait(6)
     game.tap(game.width / 2, 300)  # puts the first tips away
+
+
+def play_first_battle(game, name="赵子龙", card=1):
+    """The same, up to the battle's result."""
+    start_first_battle(game, name, card)
     play_out(game)

@@ -40,6 +40,22 @@ class FirstRoad(Scenario):
                     self.assert_hub_after_the_first_battle(game)
                     self.assertEqual(game.find(name="AtlasLabel_coin_num").text, coins)
 
+    def test_restarting_the_first_battle_holds_the_next_tip_back_until_the_town_is_in_view(self):
+        with Game(self.folder) as game:
+            road.start_first_battle(game)
+            game.wait(10)
+            game.drag(game.find_all(kind="CardView", inside="MainGame")[0].center, (300, road.LANE_HEIGHTS[2]))
+            self.assertEqual(read_save(self.folder).TutorialStep, 8)
+            game.send("background")  # opens the pause menu
+            game.send("foreground")
+            game.tap_on(name="ButtonRestart")
+            road.wait_for_scene(game, "MainMenuScene")
+            game.wait(0.5)
+            self.assertTrue(game.find(kind="BattlePreparingLayer"))
+            self.assertFalse(game.find(frame="tutorial_circle.png"))
+            road.go_back(game)
+            self.assertTrue(game.find(frame="tutorial_circle.png"))
+
     def test_hasty_taps_and_a_restart_give_one_first_card(self):
         with Game(self.folder) as game:
             for _ in range(3):

@@ -84,6 +84,15 @@ class TeamSlots(CardScenario):
         game.back(settle=1)
         self.assertEqual(self.saved_team(), [29, 27, 25])
 
+    def test_a_team_put_back_as_it_was_replaces_the_one_that_a_purchase_saved(self):
+        game = self.start(roster(story=(30, 29)), 1, CardSlot=3)
+        game.tap(*bag_cards(game)[29].center)
+        game.tap_on(frame="unlock_slot.png")
+        confirm(game)
+        game.tap(*bag_cards(game)[29].center)
+        game.back()
+        self.assertEqual(self.saved_team(), [30, 29])
+
     def test_holding_a_card_opens_its_details_and_changes_nothing(self):
         game = self.start(roster(story=(30, 29)), 1)
         for view in (slot_cards(game)[1], bag_cards(game)[27]):

@@ -15,7 +15,7 @@ from units.chariots import cannon, mangonel
 from units.foot import berserk, pikeman, samurai, swordman, two_handed
 from units.lib.rig import Stance
 from units.riders import camel, cavalry_archer, knight, war_elephant
-from units.shooters import archer
+from units.shooters import archer, musketeer
 
 WIDTH, HEIGHT, SHOWN_SCALE = 1520, 640, 1.25
 MIDDLE, HORIZON = 550, 440  # the code puts the logo over x = 550
@@ -71,22 +71,27 @@ def standard(paint, phase):
 
 
 def armies():
-    """Three ranks, from far to near. Those on the right face left."""
+    """Three ranks, from far to near. Those on the right face left.
+
+    The start button sits in the middle of the screen, so by the screen's width anywhere from x = 294 to 843, below
+    y = 498. Nobody stands there.
+    """
     def ranks(*troops):
         return each(at(x, y, art, s=scale, flip=x > MIDDLE) for x, y, scale, art in troops)
 
     pikes = posed(pikeman, 'walk', .2)
-    rear = ranks((22, 480, 1.2, standard(BLUE, .1)), (290, 474, .8, standard(BLUE, .6)),
+    rear = ranks((22, 480, 1.2, standard(BLUE, .1)), (250, 474, .8, standard(BLUE, .6)),
                  (1120, 478, 1.1, standard(CRIMSON, .3)), (1330, 480, 1, standard(CRIMSON, .8)),
-                 (770, 472, .75, standard(CRIMSON, .5)),
-                 *((x, 478, .4, pikes) for x in (20, 180, 300, 350, 750, 795, 1080, 1130, 1280, 1390, 1440, 1490)),
+                 (836, 472, .75, standard(CRIMSON, .5)),
+                 *((x, 478, .4, pikes) for x in (20, 180, 250, 290, 826, 868, 1080, 1130, 1280, 1390, 1440, 1490)),
                  (110, 486, .56, posed(mangonel, 'idle', 0)), (1210, 490, .56, posed(mangonel, 'idle', 0)))
     middle = ranks((1000, 520, .82, posed(war_elephant, 'walk', .4)), (1250, 560, .8, posed(camel, 'walk', .3)),
-                   (1420, 570, .8, posed(cavalry_archer, 'walk', .6)), (136, 506, .8, posed(knight, 'walk', .3)))
-    front = ranks((104, 636, .82, posed(archer, 'normal_attack', .4)),
-                  (324, 628, .92, posed(swordman, 'normal_attack', .3)),
-                  (822, 624, .92, posed(berserk, 'normal_attack', .26)), (1060, 638, .84, posed(samurai, 'walk', .3)),
-                  (1260, 640, .86, posed(two_handed, 'walk', .7)), (1460, 646, .8, posed(cannon, 'idle', 0)))
+                   (1420, 570, .8, posed(cavalry_archer, 'walk', .6)), (116, 506, .8, posed(knight, 'walk', .3)),
+                   (384, 488, .66, posed(swordman, 'normal_attack', .3)),
+                   (730, 488, .66, posed(berserk, 'normal_attack', .26)))
+    front = ranks((56, 640, .8, posed(musketeer, 'walk', .3)), (200, 632, .84, posed(archer, 'normal_attack', .4)),
+                  (1004, 636, .88, posed(samurai, 'walk', .3)),
+                  (1262, 640, .86, posed(two_handed, 'walk', .7)), (1460, 646, .8, posed(cannon, 'idle', 0)))
     return hazed(rear, '#ffd8a0', .3) + hazed(middle, '#ffd8a0', .08) + front
 
 

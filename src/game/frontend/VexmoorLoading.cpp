@@ -70,12 +70,14 @@ const auto& pickAny(const Items& items)
     return Util::getSetElement(items, Util::random(0, static_cast<int>(items.size()) - 1));
 }
 
-const std::vector<std::string>& pagesOf(LoadingArmature scene)
+/// A callback for a background load, which may outlive the layer when the game quits.
+template <class Argument>
+auto whileAlive(VexmoorLoading* layer, void (VexmoorLoading::*callback)(Argument))
 {
-    if (scene == LoadingArmature::MainMenu)
-        return VexmoorLoading::s_vMainMenuResource;
-    return scene == LoadingArmature::Battle ? VexmoorLoading::s_vBattleFieldResource
-                                            : VexmoorLoading::s_vPvPBattleFieldResource;
+    return [self = WeakPtr(layer), callback](Argument argument) {
+        if (self)
+            (self.get()->*callback)(argument);
+    };
 }
 
 /// The player's own armatures came with the hub, so a battle needs only the enemy's.
@@ -171,32 +173,55 @@ void VexmoorLoading::playTitleMusic()
     Util::playMusic(Sounds::TITLE_MUSIC);
 }
 
+VexmoorLoading::Needs VexmoorLoading::needsOf(LoadingArmature scene)
+{
+    using Self = VexmoorLoading;
+    if (scene == LoadingArmature::MainMenu)
+        return {s_vMainMenuResource, &Self::mainmenuResourceLoaded, &Self::armatureInMainMenuLoaded};
+    if (scene == LoadingArmature::Battle)
+        return {s_vBattleFieldResource, &Self::battleFieldResourceLoaded, &Self::armatureInBattleLoaded};
+    return {s_vPvPBattleFieldResource, &Self::battleFieldPvPResourceLoaded, &Self::armatureInPvPBattleLoaded};
+}
+
 void VexmoorLoading::load(LoadingArmature scene)
 {
     m_eScene = scene;
     loadCardsArmature(scene);
-    for (const std::string& page : pagesOf(scene)) {
-        ++m_nAwaited;
-        TextureCache::addImageAsync(page, [self = WeakPtr(this), page](Texture*) {
-            if (self)
-                self->resourceLoaded(page);
-        });
-    }
-    if (scene != LoadingArmature::MainMenu)
-        return;
+    const Needs needs = needsOf(scene);
+    for (const std::string& page : needs.pages)
+        TextureCache::addImageAsync(page, whileAlive(this, needs.pageLoaded));
+    if (scene == LoadingArmature::MainMenu)
+        preloadScreenPictures();
+}
+
+void VexmoorLoading::preloadScreenPictures()
+{
     for (const char* picture : SCREEN_PICTURES) {
-        ++m_nAwaited;
+        ++m_nScreenPicturesAwaited;
         TextureCache::addImageAsync(picture, [self = WeakPtr(this)](Texture*) {
             if (self)
-                --self->m_nAwaited;
+                --self->m_nScreenPicturesAwaited;
         });
     }
 }
 
-void VexmoorLoading::resourceLoaded(const std::string& page)
+void VexmoorLoading::createSpriteFrameFromTexture2D(const Texture* texture, const std::vector<std::string>& pages)
 {
-    SpriteFrameCache::addSpriteFramesWithFile(atlasOf(page));
-    --m_nAwaited;
+    for (const std::string& page : pages)
+        if (texture && TextureCache::find(page) == texture)
+            SpriteFrameCache::addSpriteFramesWithFile(atlasOf(page));
+}
+
+void VexmoorLoading::resourceLoaded(LoadingArmature scene, const Texture* texture)
+{
+    createSpriteFrameFromTexture2D(texture, needsOf(scene).pages);
+    ++completionsOf(scene);
+}
+
+void VexmoorLoading::armatureLoaded(LoadingArmature scene, float progress)
+{
+    if (progress >= 1)
+        ++completionsOf(scene);
 }
 
 void VexmoorLoading::loadCardsArmature(LoadingArmature scene)
@@ -210,13 +235,8 @@ void VexmoorLoading::loadCardsArmature(LoadingArmature scene)
         card->m_ptrUnit->add2ToBeLoadedArmature();
     s_ToBeLoadedArmatureFiles.erase(showArmatureInLoading(arrived));
 
-    for (const std::string& file : s_ToBeLoadedArmatureFiles) {
-        ++m_nAwaited;
-        ArmatureCache::addFileAsync(file, [self = WeakPtr(this)](float) {
-            if (self)
-                --self->m_nAwaited;
-        });
-    }
+    for (const std::string& file : s_ToBeLoadedArmatureFiles)
+        ArmatureCache::addFileAsync(file, whileAlive(this, needsOf(scene).armatureLoaded));
 }
 
 std::string VexmoorLoading::showArmatureInLoading(const std::set<std::string>& loaded)
@@ -269,15 +289,17 @@ void VexmoorLoading::createCardView4CardBox()
 void VexmoorLoading::update(float /*dt*/)
 {
     if (m_eTarget != LoadingLayer::None)
-        loadingFinished();
+        loadingFinished(m_eScene);
 }
 
-void VexmoorLoading::loadingFinished()
+void VexmoorLoading::loadingFinished(LoadingArmature scene)
 {
     const bool buildsPictures = m_eTarget == LoadingLayer::CoverToMainMenu;
     if (buildsPictures)
         createCardView4CardBox();
-    if (m_nAwaited == 0 && !m_bFinished && (!buildsPictures || everyCardHasPicture()))
+    const auto expected = std::ssize(needsOf(scene).pages) + (s_ToBeLoadedArmatureFiles.empty() ? 0 : 1);
+    const bool arrived = completionsOf(scene) >= expected && m_nScreenPicturesAwaited == 0;
+    if (arrived && !m_bFinished && (!buildsPictures || everyCardHasPicture()))
         finishLoadingStep();
     ++m_nProgress;
     m_ptrProgressBar->setPercent(static_cast<float>(std::clamp(m_nProgress, PROGRESS_LEAST_SHOWN, PROGRESS_FULL)));

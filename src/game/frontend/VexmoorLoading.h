@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 #include "game/battle/units/UnitKind.h"
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ public:
     static void createCardView4CardBox();
 
 private:
+    /// What a scene needs loaded, and who hears of its arrival.
+    struct Needs {
+        const std::vector<std::string>& pages;
+        void (VexmoorLoading::*pageLoaded)(Texture*);
+        void (VexmoorLoading::*armatureLoaded)(float);
+    };
+
+    static Needs needsOf(LoadingArmature scene);
+    int& completionsOf(LoadingArmature scene) { return m_nCompletions[static_cast<std::size_t>(scene)]; }
+
     void start(LoadingLayer target);
     void placeLoadingBar(LoadingBar* bar, float xOffset);
     static void playTitleMusic();
@@ -66,22 +77,34 @@ private:
     void enterPvPBattleField() { load(LoadingArmature::Arena); }
     void load(LoadingArmature scene);
     void loadCardsArmature(LoadingArmature scene);
-    void resourceLoaded(const std::string& page);
+    void preloadScreenPictures();
+
+    /// Puts the frames of whichever of `pages` the texture is into the frame cache.
+    static void createSpriteFrameFromTexture2D(const Texture* texture, const std::vector<std::string>& pages);
+    void mainmenuResourceLoaded(Texture* texture) { resourceLoaded(LoadingArmature::MainMenu, texture); }
+    void battleFieldResourceLoaded(Texture* texture) { resourceLoaded(LoadingArmature::Battle, texture); }
+    void battleFieldPvPResourceLoaded(Texture* texture) { resourceLoaded(LoadingArmature::Arena, texture); }
+    void resourceLoaded(LoadingArmature scene, const Texture* texture);
+    void armatureInMainMenuLoaded(float progress) { armatureLoaded(LoadingArmature::MainMenu, progress); }
+    void armatureInBattleLoaded(float progress) { armatureLoaded(LoadingArmature::Battle, progress); }
+    void armatureInPvPBattleLoaded(float progress) { armatureLoaded(LoadingArmature::Arena, progress); }
+    void armatureLoaded(LoadingArmature scene, float progress);
 
     /// Returns the file shown, or nothing when there is no armature to show.
     std::string showArmatureInLoading(const std::set<std::string>& loaded);
     static UnitKind getLoadingUnitInfor(const std::string& animationName);
     void showTip(const std::wstring& tip);
 
-    void loadingFinished();
+    void loadingFinished(LoadingArmature scene);
     void finishLoadingStep();
 
     LoadingLayer m_eTarget = LoadingLayer::None;
     LoadingArmature m_eScene = LoadingArmature::MainMenu;
     LoadingBar* m_ptrProgressBar = nullptr;
     int m_nProgress = 0;
-    /// Pages and armature files still on their way.
-    int m_nAwaited = 0;
+    /// By scene: one for each page that has arrived, and one for all its armatures together.
+    std::array<int, 3> m_nCompletions{};
+    int m_nScreenPicturesAwaited = 0;
     bool m_bFinished = false;
 };
 

@@ -116,6 +116,11 @@ void setNumber(Node* label, int number)
     setText(label, Util::TtoS(number));
 }
 
+void setTwoDigits(Node* label, int number)
+{
+    setText(label, (number < 10 ? "0" : "") + Util::TtoS(number));
+}
+
 Label* createLabel(std::wstring_view text, int fontSize, Color color)
 {
     GameConstants::s_ttfConifg.fontSize = static_cast<float>(fontSize);

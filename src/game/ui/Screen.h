@@ -76,6 +76,8 @@ void setOffered(Widget* widget, bool offered);
 void setText(Node* label, const std::string& utf8);
 void setText(Node* label, std::wstring_view text);
 void setNumber(Node* label, int number);
+/// The minutes or seconds of a clock: with a leading zero below 10.
+void setTwoDigits(Node* label, int number);
 /// A centred label in the game's font.
 Label* createLabel(std::wstring_view text, int fontSize, Color color = Color::WHITE);
 

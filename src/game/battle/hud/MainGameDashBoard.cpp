@@ -26,11 +26,6 @@ namespace {
 enum ActionTag { SLIDE_TAG = 1, PENDING_PAUSE_TAG };
 constexpr float CAMERA_TIME = 0.3f;
 
-std::string twoDigits(int number)
-{
-    return (number < 10 ? "0" : "") + Util::TtoS(number);
-}
-
 } // namespace
 
 void MainGameDashBoard::onUpdate(float dt)
@@ -65,8 +60,8 @@ void MainGameDashBoard::updateClock()
     const int elapsed = EnemyCreateManager::getInstance()->m_nBattleSeconds;
     m_nMinutes = elapsed / 60;
     m_nSeconds = elapsed % 60;
-    Screen::setText(m_pMinuteLabel, twoDigits(m_nMinutes));
-    Screen::setText(m_pSecondLabel, twoDigits(m_nSeconds));
+    Screen::setTwoDigits(m_pMinuteLabel, m_nMinutes);
+    Screen::setTwoDigits(m_pSecondLabel, m_nSeconds);
 }
 
 // Cards

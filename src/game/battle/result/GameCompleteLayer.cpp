@@ -164,7 +164,9 @@ void GameCompleteLayer::continueButtonClicked(Ref* /*sender*/, TouchEventType ty
         return;
     if (isInPvEClear()) {
         Util::playSound(Sounds::BACK_CLICK);
-        MainMenuScene::s_ptrMainMenu->m_ptrBattlePreparingLayer->hideGameCompleteLayer();
+        // The team selection closes faster than this screen, which can be tapped until it has gone.
+        if (BattlePreparingLayer* team = MainMenuScene::s_ptrMainMenu->m_ptrBattlePreparingLayer)
+            team->hideGameCompleteLayer();
         return;
     }
     Util::playSound(Sounds::BUTTON_CLICK);

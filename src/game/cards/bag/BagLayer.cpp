@@ -14,19 +14,9 @@
 namespace vexmoor {
 namespace {
 
-struct Tab {
-    const char* widget;
-    UnitCamp camp;
-    const char* sound;
-};
-
-constexpr Tab TABS[] = {
-    {"Bag_AllCardsButton", UnitCamp::None, Sounds::ALL_UNIT_TAB},
-    {"Bag_FootManButton", UnitCamp::Foot, Sounds::FOOTMAN_UNIT_TAB},
-    {"Bag_ShooterButton", UnitCamp::Shooter, Sounds::SHOOTER_UNIT_TAB},
-    {"Bag_RiderButton", UnitCamp::Rider, Sounds::RIDER_UNIT_TAB},
-    {"Bag_ChariotButton", UnitCamp::Chariot, Sounds::CHARIOT_UNIT_TAB},
-};
+/// In the order of the tabs.
+constexpr const char* TAB_SOUNDS[] = {Sounds::ALL_UNIT_TAB, Sounds::FOOTMAN_UNIT_TAB, Sounds::SHOOTER_UNIT_TAB,
+                                      Sounds::RIDER_UNIT_TAB, Sounds::CHARIOT_UNIT_TAB};
 
 constexpr int ROOT_TAG = 4321;
 constexpr int Z_GRID = 2;
@@ -109,12 +99,13 @@ void BagLayer::initWidgets()
     Screen::find(root, "BagLayer_Panel")->addChild(scrollView, Z_GRID);
     scrollView->addEventListener([this](Ref*, ScrollView::EventType) { scrollViewCallback(); });
 
-    for (const Tab& tab : TABS) {
-        auto* button = tabs[tabIndex(tab.camp)] = Screen::find<Button>(root, tab.widget);
-        Screen::setHandler(button, [this, camp = tab.camp](Ref*, TouchEventType type) { buttonCallback(camp, type); });
-        if (tab.camp != UnitCamp::None)
-            button->setLocalZOrder(Z_TAB);
-    }
+    tabs = {Screen::bind(root, "Bag_AllCardsButton", this, &BagLayer::allCardsButtonCallback),
+            Screen::bind(root, "Bag_FootManButton", this, &BagLayer::footmanButtonCallback),
+            Screen::bind(root, "Bag_ShooterButton", this, &BagLayer::shooterButtonCallback),
+            Screen::bind(root, "Bag_RiderButton", this, &BagLayer::riderButtonCallback),
+            Screen::bind(root, "Bag_ChariotButton", this, &BagLayer::chariotButtonCallback)};
+    for (int i = tabIndex(UnitCamp::Foot); i < TAB_COUNT; ++i)
+        tabs[i]->setLocalZOrder(Z_TAB);
     Screen::find(root, "Bag_ScrollViewBack")->setVisible(false);
     setBagButtonFocusAndZorder(UnitCamp::None);
 }
@@ -160,7 +151,7 @@ void BagLayer::buttonCallback(UnitCamp camp, TouchEventType type)
     if (type != TouchEventType::Ended || !acceptsTouches())
         return;
     Util::stopAllEffects();
-    Util::playSound(TABS[tabIndex(camp)].sound);
+    Util::playSound(TAB_SOUNDS[tabIndex(camp)]);
     setBagButtonFocusAndZorder(camp);
     showCardsByCamp(camp);
     scrollView->jumpToPercentVertical(0);

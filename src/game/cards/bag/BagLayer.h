@@ -25,6 +25,11 @@ public:
     using Views = std::vector<RefPtr<CardView>>;
 
     static constexpr float CARD_LONG_PRESS_TIME = 1.0f;
+    // Measures of the bag's design that the grid, which sizes itself to the collection, does not read.
+    static constexpr float LEFT_BUTTON_CLICKED_SCALE = 1.01f;
+    static constexpr bool IS12BAG = true;
+    static constexpr Size BAG20Size{698, 136};
+
     static constexpr std::size_t MAX_FODDER = 6;
     /// Set by whatever changes the collection; the card details lay the bag out again when they close.
     static inline bool s_bNeedRefresh = false;
@@ -71,6 +76,11 @@ private:
     void initWidgets();
     void expandAllWidgetsAndResetPostition();
     void setup4BattlePrepareLayer();
+    void allCardsButtonCallback(Ref*, TouchEventType type) { buttonCallback(UnitCamp::None, type); }
+    void footmanButtonCallback(Ref*, TouchEventType type) { buttonCallback(UnitCamp::Foot, type); }
+    void shooterButtonCallback(Ref*, TouchEventType type) { buttonCallback(UnitCamp::Shooter, type); }
+    void riderButtonCallback(Ref*, TouchEventType type) { buttonCallback(UnitCamp::Rider, type); }
+    void chariotButtonCallback(Ref*, TouchEventType type) { buttonCallback(UnitCamp::Chariot, type); }
     void buttonCallback(UnitCamp camp, TouchEventType type);
     void setBagButtonFocusAndZorder(UnitCamp camp);
 

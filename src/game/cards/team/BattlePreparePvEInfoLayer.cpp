@@ -91,6 +91,7 @@ bool attemptsAreLimited()
 bool BattlePreparePvEInfoLayer::init(BattlePreparingLayer* owner)
 {
     teamSelection = owner;
+    initClearChanceNum();
     initWidgets();
     showMissionInfo();
     return true;
@@ -101,10 +102,14 @@ const std::vector<UnitKind>& BattlePreparePvEInfoLayer::getEnemyCards()
     return MainGame::getEnemyCardsByType();
 }
 
-int BattlePreparePvEInfoLayer::getChanceNum()
+void BattlePreparePvEInfoLayer::initClearChanceNum()
 {
-    auto* player = Player::getInstance();
-    return MainGame::isTrial() ? player->getTrialChance() : player->getClearChance(Chapter::getCurStage());
+    clearChances = Player::getInstance()->getClearChance(Chapter::getCurStage());
+}
+
+int BattlePreparePvEInfoLayer::getChanceNum() const
+{
+    return MainGame::isTrial() ? Player::getInstance()->getTrialChance() : clearChances;
 }
 
 int BattlePreparePvEInfoLayer::getTotalChanceNum()
@@ -125,8 +130,8 @@ int BattlePreparePvEInfoLayer::getStarNum()
 
 void BattlePreparePvEInfoLayer::initWidgets()
 {
-    root = Screen::loadLayout(this,
-                              "UI/BattlePreparing/BattlePreparePvEInfoLayer/BattlePreparePvEInfoLayer_1.ExportJson");
+    root =
+        Screen::loadLayout(this, "UI/BattlePreparing/BattlePreparePvEInfoLayer/BattlePreparePvEInfoLayer_1.ExportJson");
     clearButton = Screen::bind(root, "Button_clear", this, &BattlePreparePvEInfoLayer::clearButtonClicked);
     buyButton = Screen::bind(root, "Button_buy", this, &BattlePreparePvEInfoLayer::buyButtonClicked);
     // With no attempts to show, the button moves into their place.
@@ -247,8 +252,9 @@ void BattlePreparePvEInfoLayer::showEnemyCardInfo()
 void BattlePreparePvEInfoLayer::updateClearChance(int delta)
 {
     auto* player = Player::getInstance();
-    const int stage = Chapter::getCurStage();
-    player->setClearChance(stage, player->getClearChance(stage) + delta);
+    initClearChanceNum();
+    clearChances += delta;
+    player->setClearChance(Chapter::getCurStage(), clearChances);
     player->save2Flash();
     showChances();
 }
@@ -270,6 +276,7 @@ void BattlePreparePvEInfoLayer::clearButtonClicked(Ref*, TouchEventType type)
         return;
     Util::playSound(Sounds::DRAW_CARD);
     if (Chapter::isHard()) {
+        initClearChanceNum();
         if (getChanceNum() < 1) {
             CardScreens::toastAtCentre(this, Z_TOAST, ToastLayer::NO_CHANCE);
             setButtonState();
@@ -293,6 +300,7 @@ void BattlePreparePvEInfoLayer::buyButtonClicked(Ref*, TouchEventType type)
         return;
     Util::playSound(Sounds::BUTTON_CLICK);
     // The daily reset may have brought the attempts back while the panel was open.
+    initClearChanceNum();
     if (getChanceNum() < 1) {
         const int price = MainGame::isTrial() ? TRIAL_ATTEMPTS_PRICE : HARD_ATTEMPTS_PRICE;
         if (!CardScreens::requireDiamonds(price))

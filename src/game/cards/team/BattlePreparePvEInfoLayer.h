@@ -33,7 +33,7 @@ public:
     const std::vector<CardView*>& getEnemyViews() const { return enemyViews; }
 
     /// The attempts left today; they count only in trials and on hard stages.
-    static int getChanceNum();
+    int getChanceNum() const;
     static int getTotalChanceNum();
     static int getStaminaCost();
     static int getStarNum();
@@ -44,6 +44,8 @@ public:
     void buyButtonClicked(Ref* sender, TouchEventType type);
 
 private:
+    /// Reads the stage's attempts from the record. Done again before each use, as a new day may have restored them.
+    void initClearChanceNum();
     void initWidgets();
     void showChances();
     void showStars();
@@ -58,6 +60,7 @@ private:
     BattlePreparingLayer* teamSelection = nullptr;
     CardList enemyTeam;
     std::vector<CardView*> enemyViews;
+    int clearChances = 0;
     Widget* root = nullptr;
     Button* clearButton = nullptr;
     Button* buyButton = nullptr;

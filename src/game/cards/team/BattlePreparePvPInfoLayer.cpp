@@ -68,8 +68,8 @@ void BattlePreparePvPInfoLayer::initPvPChanceNumber()
 
 void BattlePreparePvPInfoLayer::initWidgets()
 {
-    auto* root = Screen::loadLayout(
-        this, "UI/BattlePreparing/BattlePreParePvPInfoLayer/BattlePreParePvPInfoLayer_1.ExportJson");
+    auto* root =
+        Screen::loadLayout(this, "UI/BattlePreparing/BattlePreParePvPInfoLayer/BattlePreParePvPInfoLayer_1.ExportJson");
     rankButton = Screen::bind(root, "Button_rank", this, &BattlePreparePvPInfoLayer::rankButtonClicked);
     buyButton = Screen::bind(root, "Button_buy", this, &BattlePreparePvPInfoLayer::buyButtonClicked);
 
@@ -137,9 +137,8 @@ void BattlePreparePvPInfoLayer::updatePvpRecoverTime(float)
         Player::getInstance()->PvPRcvStartTime += RECOVER_SECONDS;
         setPvPChanceNum(getPvPChanceNum() + 1);
     }
-    const int seconds = secondsLeft % 60;
     Screen::setNumber(minuteLabel, secondsLeft / 60);
-    Screen::setText(secondLabel, (seconds < 10 ? "0" : "") + Util::TtoS(seconds));
+    Screen::setTwoDigits(secondLabel, secondsLeft % 60);
 }
 
 void BattlePreparePvPInfoLayer::buyButtonClicked(Ref*, TouchEventType type)

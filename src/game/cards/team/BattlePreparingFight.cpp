@@ -38,7 +38,8 @@ void BattlePreparingLayer::fightButtonClicked(Ref*, TouchEventType type)
     case BattlePreparingType::Story:
         if (Tutorial::isAt(Tutorial::START_FIGHT))
             Tutorial::nextStep();
-        toBattleField(Chapter::isHard() ? pvePanel->getChanceNum() : 1, pvePanel->getStaminaCost());
+        toBattleField(Chapter::isHard() ? Player::getInstance()->getClearChance(Chapter::getCurStage()) : 1,
+                      pvePanel->getStaminaCost());
         break;
     case BattlePreparingType::Trial:
         toBattleField(TrialConfig::getTrialChanceLeft(), pvePanel->getStaminaCost());

@@ -70,7 +70,7 @@ bool BattlePreparingLayer::init(BattlePreparingType type)
 void BattlePreparingLayer::onExit()
 {
     BackkeyInterface::onExit();
-    if (getCurrentChosenCards() != CardRange(openingTeam))
+    if (teamChanged)
         Player::getInstance()->save2Flash();
     for (const auto& view : CardView::s_lCardViews)
         view->m_bTeamChosen = false;
@@ -78,8 +78,8 @@ void BattlePreparingLayer::onExit()
 
 void BattlePreparingLayer::initWidgets()
 {
-    root = Screen::loadLayout(this, "UI/BattlePreparing/BattlePreparingLayer/BattlePreparingLayer_1.ExportJson",
-                              Z_LAYOUT);
+    root =
+        Screen::loadLayout(this, "UI/BattlePreparing/BattlePreparingLayer/BattlePreparingLayer_1.ExportJson", Z_LAYOUT);
     addCommonFrame(root->getLocalZOrder(), true, true);
 
     fightButton = Screen::bind(root, "Button_fight", this, &BattlePreparingLayer::fightButtonClicked);
@@ -212,13 +212,7 @@ void BattlePreparingLayer::handleBuyCardSlot()
 
 void BattlePreparingLayer::handleBuyStamina()
 {
-    if (!CardScreens::requireDiamonds(ResourceBar::STAMINA_PRICE))
-        return;
-    auto* player = Player::getInstance();
-    player->updateDiamond(-ResourceBar::STAMINA_PRICE);
-    player->updateStamina(ResourceBar::STAMINA_BOUGHT, true);
-    player->save2Flash();
-    hub->refreshUI();
+    ResourceBar::buyStamina();
 }
 
 // The screens that open above this one

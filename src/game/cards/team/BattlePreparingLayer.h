@@ -3,7 +3,6 @@
 #include "game/Prelude.h"
 #include "game/cards/team/BattlePreparingType.h"
 #include "game/frontend/hub/ScreenSlot.h"
-#include "game/data/CardList.h"
 #include "game/net/Networker.h"
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/PopDialogParent.h"
@@ -118,8 +117,8 @@ private:
     bool battleStarting = false;
 
     std::vector<Card*> chosenCards;
-    /// The team as the screen found it.
-    CardList openingTeam;
+    /// Also true for a team that is back as it was: a purchase may have saved it in between.
+    bool teamChanged = false;
     std::vector<CardView*> slotViews;
     bool slotHeld = false;
 

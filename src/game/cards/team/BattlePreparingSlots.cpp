@@ -59,11 +59,12 @@ CardView* BattlePreparingLayer::findSlotView(const Card* card) const
 void BattlePreparingLayer::fillSlots()
 {
     for (Card* card : getCurrentChosenCards()) {
-        openingTeam.emplace_back(card);
-        if (static_cast<int>(slotViews.size()) < unlockedSlots)
+        if (static_cast<int>(slotViews.size()) < unlockedSlots) {
             addCardImage(card, false);
-        else
+        } else {
             card->setSlotIndexByType(battleType, 0);
+            teamChanged = true;
+        }
     }
     numberTeam();
 }
@@ -97,6 +98,7 @@ void BattlePreparingLayer::handleCardViewPressed(CardView* bagView, bool longPre
         if (slotViews.empty())
             labelTurn = 0;
         addCardImage(bagView->m_pCard, true);
+        teamChanged = true;
         numberTeam();
         Tutorial::nextStep();
         showTutorialInBattlePrepare();
@@ -191,6 +193,7 @@ void BattlePreparingLayer::unSelectCard(CardView* slotView, bool animated)
     if (battleType == BattlePreparingType::Arena)
         card->m_nPvPPosition = 0;
     markInBag(card, false);
+    teamChanged = true;
     numberTeam();
 
     for (std::size_t i = index; i < slotViews.size(); ++i) {

@@ -194,7 +194,8 @@ void MainMenuScene::handleLayerBack()
             m_ptrGreyLayer->setLocalZOrder(top->getLocalZOrder() - 1);
         return;
     }
-    if (Tutorial::isAt(Tutorial::OPEN_BAG) || Tutorial::isAt(Tutorial::OPEN_MISSIONS))
+    if (Tutorial::isAt(Tutorial::OPEN_DRAW) || Tutorial::isAt(Tutorial::OPEN_BAG) ||
+        Tutorial::isAt(Tutorial::OPEN_MISSIONS))
         showTutorialInMainMenu();
     if (Tutorial::isFinished())
         setDialEnabled(true);

@@ -9,9 +9,12 @@
 #include "game/cards/bag/CardUpgradeLayer.h"
 #include "game/cards/draw/DrawCardLayer.h"
 #include "game/cards/team/BattlePreparingLayer.h"
+#include "game/data/Card.h"
 #include "game/data/CardView.h"
 #include "game/progression/MissionLayer.h"
 #include "game/ui/Tutorial.h"
+
+#include <ranges>
 
 namespace vexmoor {
 namespace {
@@ -21,11 +24,16 @@ bool showsCards(const BagLayer* bag)
     return bag && !bag->getShownViews().empty();
 }
 
-CardView* revealLastCard(BagLayer& bag)
+/// The last card that can be ticked: those of the story team cannot.
+CardView* revealLastFodder(BagLayer& bag)
 {
-    CardView* last = bag.getShownViews().back();
-    bag.scrollToCard(last->m_pCard);
-    return last;
+    for (CardView* view : bag.getShownViews() | std::views::reverse) {
+        if (!view->m_pCard->isCardInUse()) {
+            bag.scrollToCard(view->m_pCard);
+            return view;
+        }
+    }
+    return nullptr;
 }
 
 void runAfter(Node* node, float seconds, std::function<void()> callback)
@@ -50,7 +58,11 @@ void MainMenuScene::resumeTutorial()
     case Tutorial::OPEN_DRAW:
     case Tutorial::OPEN_BAG:
     case Tutorial::OPEN_MISSIONS:
-        return runAfter(this, scrollPanelSeconds(), [this] { showTutorialInMainMenu(); });
+        // A screen reopened after the battle hides the building, and the tip would leave no way out of it. The tip
+        // then waits for that screen to close.
+        if (!hasOpenScreen())
+            runAfter(this, scrollPanelSeconds(), [this] { showTutorialInMainMenu(); });
+        return;
     default:
         return;
     }
@@ -104,7 +116,7 @@ Node* MainMenuScene::findTutorialTarget() const
     case Tutorial::OPEN_FOOD_BAG:
         return upgrade ? upgrade->getFirstSlot() : nullptr;
     case Tutorial::CHOOSE_FOOD:
-        return upgrade && showsCards(upgrade->fodderBag) ? revealLastCard(*upgrade->fodderBag) : nullptr;
+        return upgrade && upgrade->fodderBag ? revealLastFodder(*upgrade->fodderBag) : nullptr;
     case Tutorial::CONFIRM_FOOD:
         return upgrade ? upgrade->getBagConfirmButton() : nullptr;
     case Tutorial::UPGRADE_CARD:

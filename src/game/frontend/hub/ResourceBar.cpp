@@ -4,11 +4,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/TextAtlas.h"
+#include "game/cards/CardScreens.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/ui/PopDialogContentFactory.h"
 #include "game/ui/Screen.h"
-#include "game/ui/ToastLayer.h"
 #include "game/util/Sounds.h"
 #include "game/util/Util.h"
 
@@ -16,13 +16,9 @@ namespace vexmoor {
 namespace {
 
 constexpr int Z_DIALOG = 1;
-constexpr int Z_HUB_TOAST = 10000;
+constexpr int STAMINA_PRICE = 50; ///< diamonds
+constexpr int STAMINA_BOUGHT = 50;
 constexpr float MONEY_CHARACTER_OFFSET = -2;
-
-std::string twoDigits(int number)
-{
-    return (number < 10 ? "0" : "") + Util::TtoS(number);
-}
 
 } // namespace
 
@@ -59,8 +55,8 @@ void ResourceBar::refreshUI()
 
 void ResourceBar::updateStaminaRecoverTime(int minutes, int seconds)
 {
-    m_ptrMinutes->setString(twoDigits(minutes));
-    m_ptrSeconds->setString(twoDigits(seconds));
+    Screen::setTwoDigits(m_ptrMinutes, minutes);
+    Screen::setTwoDigits(m_ptrSeconds, seconds);
     if (!mayShowCountDown())
         setCountDownVisible(false);
 }
@@ -106,19 +102,22 @@ void ResourceBar::handleLayerBackCallBack(Ref* /*sender*/, TouchEventType type)
     MainMenuScene::s_ptrMainMenu->handleLayerBack();
 }
 
-void ResourceBar::handleBuyStamina()
+bool ResourceBar::buyStamina()
 {
-    MainMenuScene* hub = MainMenuScene::s_ptrMainMenu;
+    if (!CardScreens::requireDiamonds(STAMINA_PRICE))
+        return false;
     Player* player = Player::getInstance();
-    if (player->getDiamond() < STAMINA_PRICE) {
-        Screen::toast(hub, Z_HUB_TOAST, ToastLayer::DIAMOND_NOT_ENOUGH);
-        return;
-    }
     player->updateDiamond(-STAMINA_PRICE);
     player->updateStamina(STAMINA_BOUGHT, true);
     player->save2Flash();
-    hub->refreshUI();
-    showScaleAction(m_ptrStamina);
+    MainMenuScene::s_ptrMainMenu->refreshUI();
+    return true;
+}
+
+void ResourceBar::handleBuyStamina()
+{
+    if (buyStamina())
+        showScaleAction(m_ptrStamina);
 }
 
 Node* ResourceBar::createPopDialogContent()

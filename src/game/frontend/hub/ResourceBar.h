@@ -10,8 +10,8 @@ namespace vexmoor {
 /// open screen, and the sale of stamina.
 class ResourceBar : public Layer, public PopDialogParent {
 public:
-    static constexpr int STAMINA_PRICE = 50;
-    static constexpr int STAMINA_BOUGHT = 50;
+    /// Trades diamonds for stamina and saves. False, after a toast, when the player cannot pay.
+    static bool buyStamina();
 
     void refreshUI();
     virtual void updateStaminaRecoverTime(int minutes, int seconds);

@@ -20,13 +20,6 @@ namespace {
 constexpr int OFFERED_LEVEL = 10;
 constexpr int OFFERED_STARS = 2;
 
-Text* findText(Widget* root, const std::string& name, int fontSize)
-{
-    auto* text = Screen::find<Text>(root, name);
-    Util::setFontNameAndSize(text, fontSize);
-    return text;
-}
-
 } // namespace
 
 UnitKind ChooseNewCardLayer::getFirstCardKind()
@@ -37,7 +30,6 @@ UnitKind ChooseNewCardLayer::getFirstCardKind()
 
 bool ChooseNewCardLayer::init()
 {
-    createNewCards();
     initWidgets();
     return true;
 }
@@ -48,12 +40,19 @@ void ChooseNewCardLayer::createNewCards()
         m_vCards.emplace_back(Card::createCard(kind.camp, kind.index, false, OFFERED_LEVEL, OFFERED_STARS));
 }
 
+Text* ChooseNewCardLayer::setTextFontAndSize(Text* text, int size)
+{
+    Util::setFontNameAndSize(text, size);
+    return text;
+}
+
 void ChooseNewCardLayer::initWidgets()
 {
     Widget* root = Screen::loadLayout(this, "UI/MainMenu/ChooseNewCardLayer/ChooseNewCardLayer_1.ExportJson");
+    createNewCards();
     for (std::size_t index = 0; index < m_vCards.size(); ++index)
         showOffer(root, index);
-    findText(root, "ChooseCard_Title", 34)->enableShadow({104, 58, 21, 255}, {1, -1});
+    setTextFontAndSize(Screen::find<Text>(root, "ChooseCard_Title"), 34)->enableShadow({104, 58, 21, 255}, {1, -1});
 }
 
 void ChooseNewCardLayer::showOffer(Widget* root, std::size_t index)
@@ -62,10 +61,11 @@ void ChooseNewCardLayer::showOffer(Widget* root, std::size_t index)
     const std::string number = Util::TtoS(index + 1);
     const bool recommended = NEW_CARDS[index].camp == UnitCamp::Foot;
 
-    findText(root, "ChooseCard_CardNameLabel" + number, 24)
+    setTextFontAndSize(Screen::find<Text>(root, "ChooseCard_CardNameLabel" + number), 24)
         ->setString(card->m_ptrUnit->getUnitName() + (recommended ? "(推荐)" : ""));
-    findText(root, "ChooseCard_CardPropertyLabel" + number, 19);
-    findText(root, "ChooseCard_CardDetailLabel" + number, 18)->setString(CARD_INFOS[index]);
+    setTextFontAndSize(Screen::find<Text>(root, "ChooseCard_CardPropertyLabel" + number), 19);
+    setTextFontAndSize(Screen::find<Text>(root, "ChooseCard_CardDetailLabel" + number), 18)
+        ->setString(CARD_INFOS[index]);
     Screen::onTap(Screen::find<Button>(root, "ChooseCard_SelectButton" + number),
                   [this, index] { selectCardCallBack(index); });
 

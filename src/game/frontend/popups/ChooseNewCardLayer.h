@@ -26,6 +26,8 @@ public:
     bool init();
 
 private:
+    /// Returns `text`.
+    static Text* setTextFontAndSize(Text* text, int size);
     void initWidgets();
     void createNewCards();
     void showOffer(Widget* root, std::size_t index);

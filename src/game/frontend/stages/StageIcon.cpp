@@ -38,26 +38,34 @@ bool StageIcon::init(StageSelectLayer* map, int chapter, int mission, Chapter::G
     return true;
 }
 
+void StageIcon::setWidgetsPosition()
+{
+    m_centre = getContentSize().center();
+    m_top = {m_centre.x, getContentSize().height};
+    m_highlight = m_centre + Vec2(0, 4);
+}
+
 void StageIcon::createIcon(int stars)
 {
-    const Vec2 centre = getContentSize().center();
+    setWidgetsPosition();
     const auto row = static_cast<std::size_t>(getStage() - 1);
 
     const UnitKind leader = Chapter::MISSION_ENEMY[row].front();
-    addPicture(CardView::getHeadResource(leader.camp, leader.index), centre, Z_HEAD)->setScale(0.6f);
+    addPicture(CardView::getHeadResource(leader.camp, leader.index), m_centre, Z_HEAD)->setScale(0.6f);
     const bool boss = getStage() % STAGES_PER_BOSS == 0;
-    addPicture(boss ? "stage_icon_hard.png" : "stage_icon_circle.png", centre + Vec2(-1, -1), Z_FRAME);
-    m_ptrLock = addPicture("stage_icon_lock.png", centre + Vec2(-1, 3), Z_HEAD);
+    addPicture(boss ? "stage_icon_hard.png" : "stage_icon_circle.png", m_centre + Vec2(-1, -1), Z_FRAME);
+    m_ptrLock = addPicture("stage_icon_lock.png", m_centre + Vec2(-1, 3), Z_HEAD);
 
     Label* name = Screen::createLabel(Chapter::MISSION_NAME[row].first, 18, NAME_COLOR);
-    name->setPosition(centre.x, getContentSize().height - 89);
+    name->setMaxLineWidth(200);
+    name->setPosition(m_top + Vec2(0, -89));
     addChild(name, Z_CAPTION);
     for (const Vec2 position : STAR_POSITIONS | std::views::take(stars))
         addPicture("card_star.png", position, Z_CAPTION);
 
-    m_ptrPressedTip = addPicture("stage_icon_pressed.png", centre + Vec2(-1, -2), Z_PRESSED_TIP);
+    m_ptrPressedTip = addPicture("stage_icon_pressed.png", m_highlight + Vec2(-1, -6), Z_PRESSED_TIP);
     m_ptrPressedTip->setVisible(false);
-    m_ptrSelectedTip = addPicture("stage_icon_selected.png", centre + Vec2(-1, -1), Z_SELECTED_TIP);
+    m_ptrSelectedTip = addPicture("stage_icon_selected.png", m_highlight + Vec2(-1, -5), Z_SELECTED_TIP);
     m_ptrSelectedTip->setVisible(false);
 }
 

@@ -25,6 +25,7 @@ public:
 
 private:
     void createIcon(int stars);
+    void setWidgetsPosition();
     Sprite* addPicture(std::string_view frame, Vec2 position, int z);
     void setEnableByStage();
     bool isLocked() const;
@@ -35,6 +36,8 @@ private:
     int m_nChapter = 1;
     int m_nMission = 1;
     StageSelectLayer* m_ptrMap = nullptr;
+    /// The points from which the parts are placed.
+    Vec2 m_centre, m_top, m_highlight;
     Sprite* m_ptrLock = nullptr;
     Sprite* m_ptrPressedTip = nullptr;
     Sprite* m_ptrSelectedTip = nullptr;

@@ -12,6 +12,7 @@
 #include "game/frontend/stages/StoryProgress.h"
 #include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
+#include "game/util/GameConstants.h"
 #include "game/util/Sounds.h"
 #include "game/util/Util.h"
 
@@ -87,6 +88,7 @@ void StageSelectLayer::initWidgets()
 
     for (int chapter = 1; Button * &button : m_chapterButtons) {
         button = Screen::find<Button>(root, "Button_chapter_" + Util::TtoS(chapter));
+        button->setTitleFontName(GameConstants::FONT_RESOURCE);
         button->setTitleFontSize(28);
         Screen::setHandler(button, [this, chapter](Ref*, TouchEventType type) { chapterButtonClicked(chapter, type); });
         ++chapter;
