@@ -15,7 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int MAX_LIMIT = 1000;
-constexpr std::size_t MAX_TEXT_BYTES = 1024, MAX_NESTING = 8;
+/// Room for the longest name that the game takes: 200 characters of four bytes, in Base64.
+constexpr std::size_t MAX_TEXT_BYTES = 2048;
+constexpr std::size_t MAX_NESTING = 8;
 /// "0" stands for any digit.
 constexpr std::string_view DATE_FORM = "0000-00-00T00:00:00.000Z";
 

@@ -8,7 +8,7 @@ namespace vexmoor {
 
 namespace {
 
-/// More than the name boxes accept, so only a forged name is cut.
+/// As much of another player's name as is shown.
 constexpr int MAX_NAME_CHARACTERS = 16;
 
 int optCount(const JSONNode& row, const char* key)

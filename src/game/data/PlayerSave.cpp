@@ -23,7 +23,7 @@ constexpr int STARTING_COINS = 2000, STARTING_DIAMONDS = 10;
 
 // Limits for what a record may hold. Play never reaches them; they keep a damaged record from overflowing a formula.
 constexpr int MAX_COUNTER = 1'000'000'000, MAX_CHANCES = 9999, MAX_LEVEL_EXP = 100'000, MAX_BUILDING_LEVEL = 999;
-constexpr int MAX_NAME_CHARACTERS = 64;
+constexpr int MAX_NAME_CHARACTERS = 200; ///< as many as the name box takes
 
 struct NumberMember {
     int Player::*field;

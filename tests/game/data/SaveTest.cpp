@@ -94,6 +94,15 @@ TEST_F(SaveTest, EveryMemberIsReadIntoItsFieldAndWrittenBackTheSame)
     EXPECT_EQ(p.Research.at(ResearchItem::CASTLE_AND_MINE).at(ResearchItem::MINING_SPEED), 3);
 }
 
+TEST_F(SaveTest, TheLongestNameComesBackWhole)
+{
+    const std::string name = Util::ws2Utf8(std::wstring(200, L'名'));
+    player().Name = name;
+    player().save2Flash();
+    restart();
+    EXPECT_EQ(player().Name, name);
+}
+
 TEST_F(SaveTest, UsedUpClearsStayUsedUp)
 {
     for (const int stage : {1, 2, 89, 90}) {
