@@ -40,6 +40,11 @@ class Node:
             yield node
             node = node.parent
 
+    def descendants(self):
+        for child in self.children:
+            yield child
+            yield from child.descendants()
+
     def matches(self, inside=None, containing=None, **fields):
         """`inside` is the class or name of an ancestor, `containing` a part of the text; the rest must be equal."""
         return (all(getattr(self, field) == value for field, value in fields.items())

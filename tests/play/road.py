@@ -3,6 +3,9 @@
 # The town's buildings, by their pictures.
 CASTLE, MISSIONS, ARENA, TRIALS, FIGHT, BAG, MARKET = (
     f"mainmenu_{name}_btn.png" for name in ("castle", "mission", "jjc", "trial", "fight", "camp", "market"))
+# The trials, by their buttons.
+FOOTMAN_TRIAL, RIDER_TRIAL, SHOOTER_TRIAL, ENDLESS_TRIAL = (
+    f"Button_{name}" for name in ("footman", "chariot", "shooter", "no_end"))
 LANE_HEIGHTS = (420, 348, 276, 204, 132)
 
 
@@ -40,6 +43,32 @@ def go_back(game):
     game.tap_on(name="Button_back")
 
 
+def dismiss_reveal(game):
+    """Taps beside the new cards until the reveal, which ignores taps while cards still drop, has gone."""
+    game.wait_until(lambda: game.tap(20, 20) or not game.find(kind="DrawCardEffectLayer"), 5, "the reveal's end")
+
+
+def dismiss_popups(game):
+    """Closes the reveal, the team level pop-up and dialogs (with OK), topmost first."""
+    popups = ("DrawCardEffectLayer", "RankLevelUpLayer", "PopDialogLayer")
+    while shown := [node.kind for node in game.tree() if node.kind in popups]:
+        if shown[-1] == "DrawCardEffectLayer":
+            dismiss_reveal(game)
+        else:
+            game.tap_on(name="Button_ok" if shown[-1] == "PopDialogLayer" else "Button_close", inside=shown[-1])
+
+
+def back_to_town(game):
+    """Closes every screen that is open over the town."""
+    def is_there():
+        dismiss_popups(game)
+        if game.find(kind="SignInLayer"):
+            return game.back()
+        return go_back(game) if game.find(name="Button_back") else True
+
+    game.wait_until(is_there, 2, "the town")
+
+
 def choose_stage(game, stage):
     """On the open stage map, taps a stage (1 to 90), which opens the team selection."""
     chapter, mission = divmod(stage - 1, 15)
@@ -53,6 +82,27 @@ def to_team_selection(game, stage=1, hard=False):
     game.tap_on(name="Button_hard" if hard else "Button_normal")
     choose_stage(game, stage)
     game.wait_for(kind="BattlePreparingLayer")
+
+
+def to_trial_team_selection(game, trial, difficulty=1):
+    """From the trial screen. The endless trial has no difficulty."""
+    game.tap_on(name=trial)
+    game.tap_on(name="Button_trial_fight" if trial == ENDLESS_TRIAL else f"Button_hard_{difficulty}")
+    game.wait_for(kind="BattlePreparingLayer")
+
+
+def slot_cards(game):
+    """The cards in the team selection's slots, from the left."""
+    views = [view for view in game.find_all(kind="CardView") if view.parent.kind == "BattlePreparingLayer"]
+    return sorted(views, key=lambda view: view.center[0])
+
+
+def hold(game, view):
+    """Holds a card of the team selection until its details open."""
+    game.send("down {} {}".format(*view.center))
+    game.wait(1.5)
+    game.send("up {} {}".format(*view.center))
+    game.wait(0.5)
 
 
 def fight(game, scene="MainGame"):
@@ -113,3 +163,16 @@ def play_first_battle(game, name="赵子龙", card=1):
     """The same, up to the battle's result."""
     start_first_battle(game, name, card)
     play_out(game)
+
+
+def finish_tutorial(game):
+    """From the hub after the first battle: a draw, a feeding and the missions, which end on the stage map."""
+    follow_tip(game)  # the market
+    follow_tip(game)  # one card for coins
+    dismiss_reveal(game)
+    go_back(game)
+    for _ in ("bag", "card", "upgrade", "slot", "fodder", "confirm", "feed"):
+        follow_tip(game)
+    back_to_town(game)
+    follow_tip(game)  # the missions
+    follow_tip(game)  # go and win stages

@@ -20,6 +20,9 @@ KEYS = dict(
     FirstCardIndex=50, PrimeMission=51, FirstTimeLost=52, AutoFightTip=56, ShowPvPTip=57, ShowTrialTip=58,
     DrawCardTip=61, ExchangedGiftCodeType=66, IsMusicOn=67, IsSoundOn=68, ShowHardStageTip=69, HasChangedName=70)
 FOOT, SHOOTER, RIDER, CHARIOT = range(4)
+MAX_STARS = ((3, 4, 4, 5, 4, 5, 3), (4, 3, 4, 5, 4, 5), (3, 5, 4, 4, 4, 5), (5, 3, 5, 4, 4, 4))  # by camp and kind
+KINDS = [(camp, kind) for camp, kinds in enumerate(MAX_STARS) for kind in range(len(kinds))]
+LEVEL_CAPS = {1: 30, 2: 50, 3: 70, 4: 100, 5: 220}  # by stars
 STAGES_IN_CHAPTER = 15
 # A card's fields in its saved number, from the lowest bits up.
 CARD_BITS = dict(story_slot=3, arena_slot=3, position=3, camp=4, kind=4, stars=4, level=9, exp=16)

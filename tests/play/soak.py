@@ -15,12 +15,11 @@ from pathlib import Path
 
 import road
 from driver import BIN, DAY, START_TIME, Game
-from saves import Card, champions, digest_on_disk, read_save, team, write_save
+from saves import KINDS, Card, champions, digest_on_disk, read_save, team, write_save
 
 EPISODE_INPUTS = 2500
 HANG_SECONDS = 900
 WIDTHS = (1136, 853, 1422)
-KINDS = [(camp, kind) for camp, count in enumerate((7, 6, 6, 6)) for kind in range(count)]
 ENVIRONMENT = os.environ | {"TZ": "UTC"}
 
 

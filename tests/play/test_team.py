@@ -3,6 +3,7 @@ import unittest
 
 import road
 from driver import START_TIME, Game, Scenario
+from road import hold, slot_cards
 from saves import CHARIOT, FOOT, RIDER, SHOOTER, Card, read_save, write_save
 
 OFFLINE = "http://127.0.0.1:9"
@@ -27,23 +28,11 @@ def bag_cards(game):
     return {level_of(view): view for view in game.find_all(kind="CardView", inside="BagLayer")}
 
 
-def slot_cards(game):
-    views = [view for view in game.find_all(kind="CardView") if view.parent.kind == "BattlePreparingLayer"]
-    return sorted(views, key=lambda view: view.center[0])
-
-
 def confirm(game):
     """Taps the dialog's OK twice, as a hasty finger would."""
     place = game.wait_for(kind="Button", name="Button_ok", inside="PopDialogLayer").center
     game.tap(*place, settle=0.02)
     game.tap(*place)
-
-
-def hold(game, view):
-    game.send("down {} {}".format(*view.center))
-    game.wait(1.5)
-    game.send("up {} {}".format(*view.center))
-    game.wait(0.5)
 
 
 class CardScenario(Scenario):
