@@ -5,11 +5,10 @@ from kit import widgets as ui
 from kit.pieces import *
 from pipeline.layout import Button, ImageView, Layout
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, spaced_number
+from screens.cards.common import BOARD, WORK_CENTRE, WORK_SIZE, spaced_number
 from screens.cards.scenes import framed_scene, hills, mountain
 
 PATH = 'UI/MainMenu/CardDisplayLayer/CardDisplayLayer_1.ExportJson'
-SIZE = (790, 530)
 STAGE, STAGE_SIZE = (202, 318), (330, 306)
 COLUMN, COLUMN_WIDTH = 572, 376
 EXPERIENCE_WIDTH = 175  # the code's full bar
@@ -97,14 +96,14 @@ def skills():
 
 
 def build(assets):
-    width, height = SIZE
+    width, height = WORK_SIZE
     actions = [ui.button(f'CardDisplay_{name}Button', (width / 2 + 220 * (i - 1), 62), words, colour, (180, 64))
                for i, (name, words, colour) in enumerate((('Sell', '出售', 'red'), ('Evolve', '进化', 'blue'),
                                                           ('Upgrade', '升级', 'green')))]
     title = ui.ribbon('Image_name_ribbon', (width / 2, height - 12), '', 230, z=2)
-    box_ = ui.dialog('CardDisplay_BackGround', SIZE, '', title, stage(), level_row(), values(), skills(), actions,
+    box_ = ui.dialog('CardDisplay_BackGround', WORK_SIZE, '', title, stage(), level_row(), values(), skills(), actions,
                      ui.body('CardDisplay_UnitNameLabel', (width / 2, height - 7), '', 30, GOLD[2], z=3),
-                     position=(BOARD[0] / 2, 296), close='CardDisplay_CloseButton')
+                     position=WORK_CENTRE, close='CardDisplay_CloseButton')
     pointer = Picture.centred(put(arrow(), scale=1.55), 84, 110)
     assets.layout(PATH, ui.screen(
         box_, Button('CardDisplay_PreCardButton', (44, 300), image=pointer, flipX=True),

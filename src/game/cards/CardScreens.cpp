@@ -1,7 +1,9 @@
 #include "game/cards/CardScreens.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Widget.h"
 #include "game/cards/bag/BagLayer.h"
 #include "game/cards/team/BattlePreparingLayer.h"
 #include "game/data/Card.h"
@@ -25,6 +27,11 @@ bool isTopScreen(const Node* screen)
 {
     const auto* hub = MainMenuScene::s_ptrMainMenu;
     return hub && hub->getTopLayer() == screen;
+}
+
+bool isTapOnTop(const Node* screen, TouchEventType type)
+{
+    return type == TouchEventType::Ended && isTopScreen(screen);
 }
 
 bool hits(const Node* node, const Touch* touch)
@@ -65,6 +72,38 @@ void discardCard(Card* card)
     if (BagLayer* bag = hub->m_ptrBagLayer)
         bag->removeCard(card);
     Screen::takeCard(card);
+}
+
+void showChangedCollection()
+{
+    auto* hub = MainMenuScene::s_ptrMainMenu;
+    if (BagLayer* bag = collectionBag())
+        bag->refreshCardView();
+    if (hub->m_bBattlePreparingOpen)
+        hub->m_ptrBattlePreparingLayer->refreshCardView();
+    hub->refreshCardDisplayLayerInMainMenu();
+    BagLayer::s_bNeedRefresh = true;
+}
+
+void showStars(Node* root, const std::string& prefix, const Card& card)
+{
+    for (int i = 0; i < Card::MAX_STARS; ++i) {
+        Screen::find(root, prefix + "Star" + Util::TtoS(i))->setVisible(i < card.m_nStars);
+        Screen::find(root, prefix + "StarSlot" + Util::TtoS(i))->setVisible(i < card.getMaxStars());
+    }
+}
+
+Action* previewBlink(float rest)
+{
+    return act::repeatForever(act::sequence({act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f), act::delay(rest)}));
+}
+
+void absorb(CardView* view, float wait, Vec2 place)
+{
+    constexpr float FLIGHT = 0.2f;
+    view->runAction(
+        act::sequence({act::delay(wait), act::call([view] { view->runFadeAction(FLIGHT, true); }),
+                       act::spawn({act::moveTo(FLIGHT, place), act::scaleTo(FLIGHT, 0.3f)}), act::removeSelf()}));
 }
 
 void refuse(Node* screen, std::wstring_view text)

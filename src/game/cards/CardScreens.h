@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 
+#include <string>
 #include <string_view>
 
 namespace vexmoor {
@@ -15,6 +16,8 @@ namespace CardScreens {
 
 /// False as soon as the screen starts to close or another opens above it, so it tells a first tap from a repeated one.
 bool isTopScreen(const Node* screen);
+/// A touch that ended on a button of the top screen.
+bool isTapOnTop(const Node* screen, TouchEventType type);
 
 bool hits(const Node* node, const Touch* touch);
 /// Takes away whatever listeners earlier screens left on the picture.
@@ -27,6 +30,15 @@ BagLayer* collectionBag();
 /// Takes a sold or consumed card out of the open team selection, the open bags, both teams and the collection.
 /// Does not save.
 void discardCard(Card* card);
+/// Brings the bag, the team selection and the card details up to date after an upgrade or an evolution.
+void showChangedCollection();
+
+/// Shows the widgets `prefix`Star0 to 4 for the card's stars, and `prefix`StarSlot0 to 4 for those it can have.
+void showStars(Node* root, const std::string& prefix, const Card& card);
+/// The slow, endless blink of a value that is only promised, with `rest` seconds of darkness after each.
+Action* previewBlink(float rest = 0);
+/// After `wait` seconds the picture of a consumed card flies to `place`, shrinking and fading, and is removed.
+void absorb(CardView* view, float wait, Vec2 place);
 
 /// A toast in the lower third of the details, upgrade or evolution screen, where it leaves the card in view.
 void refuse(Node* screen, std::wstring_view text);

@@ -25,14 +25,9 @@ constexpr int Z_SELL_DIALOG = 25;
 
 } // namespace
 
-bool CardDisplayLayer::isTapOnTop(TouchEventType type) const
-{
-    return type == TouchEventType::Ended && CardScreens::isTopScreen(this);
-}
-
 void CardDisplayLayer::NavagateCardButtonCallBack(Ref* sender, TouchEventType type)
 {
-    if (!isTapOnTop(type) || !owningBag)
+    if (!CardScreens::isTapOnTop(this, type) || !owningBag)
         return;
     const auto& views = owningBag->getShownViews();
     const int index = owningBag->indexOf(getCard()) + (sender == previousButton ? -1 : 1);
@@ -50,7 +45,7 @@ void CardDisplayLayer::armatureButtonCallBack(Ref*, TouchEventType type)
 
 void CardDisplayLayer::upgradeButtonCallBack(Ref*, TouchEventType type)
 {
-    if (!isTapOnTop(type))
+    if (!CardScreens::isTapOnTop(this, type))
         return;
     Util::playSound(Sounds::BUTTON_CLICK);
     if (isFullyGrown()) {
@@ -65,7 +60,7 @@ void CardDisplayLayer::upgradeButtonCallBack(Ref*, TouchEventType type)
 
 void CardDisplayLayer::evolveButtonCallBack(Ref*, TouchEventType type)
 {
-    if (!isTapOnTop(type))
+    if (!CardScreens::isTapOnTop(this, type))
         return;
     if (getCard()->m_nStars >= getCard()->getMaxStars()) {
         CardScreens::refuse(this, ToastLayer::EVOLVE_NO_5_STARS);
@@ -77,7 +72,7 @@ void CardDisplayLayer::evolveButtonCallBack(Ref*, TouchEventType type)
 
 void CardDisplayLayer::sellButtonCallBack(Ref*, TouchEventType type)
 {
-    if (!isTapOnTop(type))
+    if (!CardScreens::isTapOnTop(this, type))
         return;
     if (CardView::s_lCardViews.size() <= 1) {
         Util::showToastLayer(this, Z_TOAST, Screen::visibleCentre(this) + Vec2(10, 0), ToastLayer::SELL_LAST_CARD);
@@ -108,7 +103,7 @@ void CardDisplayLayer::popDialogOkButtonClicked()
 
 void CardDisplayLayer::closeCardDisplayLayerButtonCallBack(Ref*, TouchEventType type)
 {
-    if (!isTapOnTop(type))
+    if (!CardScreens::isTapOnTop(this, type))
         return;
     Util::playSound(Sounds::BACK_CLICK);
     closeButton->setTouchEnabled(false);

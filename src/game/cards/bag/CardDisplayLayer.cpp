@@ -7,6 +7,7 @@
 #include "engine/widgets/TextAtlas.h"
 #include "game/battle/units/LeaderSkill.h"
 #include "game/battle/units/Unit.h"
+#include "game/cards/CardScreens.h"
 #include "game/cards/bag/BagLayer.h"
 #include "game/data/Card.h"
 #include "game/data/CardView.h"
@@ -79,9 +80,9 @@ void CardDisplayLayer::initWidgets()
     root = Screen::loadLayout(this, "UI/MainMenu/CardDisplayLayer/CardDisplayLayer_1.ExportJson");
     background = Screen::find(root, "CardDisplay_BackGround");
 
-    for (const char* name :
-         {"CardDisplay_HPAtlas", "CardDisplay_ATKAtlas", "CardDisplay_DefenceAtlas", "CardDisplay_SpeedAtlas",
-          "CardDisplay_RangeAtlas", "CardDisplay_LevelAtlas", "CardDisplay_CurrentExpAtlas", "CardDisplay_NextExpAtlas"})
+    for (const char* name : {"CardDisplay_HPAtlas", "CardDisplay_ATKAtlas", "CardDisplay_DefenceAtlas",
+                             "CardDisplay_SpeedAtlas", "CardDisplay_RangeAtlas", "CardDisplay_LevelAtlas",
+                             "CardDisplay_CurrentExpAtlas", "CardDisplay_NextExpAtlas"})
         Screen::find<TextAtlas>(root, name)->setCharacterOffset(-2);
     Screen::find<TextAtlas>(root, "CardDisplay_GSAtlas")->setCharacterOffset(-4);
     setLabelFontSizeColor(Screen::find<Text>(root, "CardDisplay_NormalSkill"));
@@ -184,10 +185,7 @@ void CardDisplayLayer::showExperience()
 void CardDisplayLayer::showStarsAndSkills()
 {
     const Card& card = *getCard();
-    for (int i = 0; i < Card::MAX_STARS; ++i) {
-        Screen::find(root, "CardDisplay_Star" + Util::TtoS(i))->setVisible(i < card.m_nStars);
-        Screen::find(root, "CardDisplay_StarSlot" + Util::TtoS(i))->setVisible(i < card.getMaxStars());
-    }
+    CardScreens::showStars(root, "CardDisplay_", card);
     Screen::setText(Screen::find(root, "CardDisplay_NormalSkill"), describeNormalSkill(*card.m_ptrUnit));
     Screen::setText(Screen::find(root, "CardDisplay_LeaderSkill"), card.m_ptrLeaderSkill->m_strDescription);
 }

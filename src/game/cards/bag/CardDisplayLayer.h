@@ -66,7 +66,6 @@ private:
     void initWidgets();
     Card* getCard() const;
     bool isFullyGrown() const;
-    bool isTapOnTop(TouchEventType type) const;
     void showProperties();
     void showExperience();
     void showStarsAndSkills();
