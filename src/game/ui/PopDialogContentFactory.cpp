@@ -30,7 +30,7 @@ const std::map<Kind, const wchar_t*> TITLES{
     {Kind::DAILY_DRAW_CARDS, L"完成：3次抽卡"},
     {Kind::DAILY_UPGRADE, L"完成：升级主城或矿2次"},
     {Kind::DAILY_LOGIN_STAMINA, L"完成：登录送体力"},
-    {Kind::DAILY_LOGIN_DIAMONDS, L"完成：登录送钻石"},
+    {Kind::DAILY_LOGIN_DIAMONDS, L"完成：每日钻石"},
     {Kind::SELL_CARD, L"确认出售这张卡牌?"},
     {Kind::PRIME_NORMAL_STAGE, L"完成：通关普通关卡"},
     {Kind::PRIME_HARD_STAGE, L"完成：通关精英关卡"},
@@ -38,6 +38,7 @@ const std::map<Kind, const wchar_t*> TITLES{
     {Kind::PRIME_CASTLE_LEVEL, L"完成：升级主城"},
     {Kind::PRIME_MINE_LEVEL, L"完成：升级矿场"},
     {Kind::PRIME_KILL_ENEMIES, L"完成：奋勇杀敌"},
+    {Kind::PRIME_TEAM_LEVEL, L"完成：战队升级"},
 };
 
 Label* addLine(Node* body, const std::wstring& text, Vec2 position)

@@ -32,6 +32,7 @@ public:
         SIGN_IN_DIAMONDS,
         GIFT_CODE_REWARD = 28,
         CONFIRM_EXIT = 31,
+        PRIME_TEAM_LEVEL,
     };
 
     /// The body, tagged with its kind; null for an unknown kind. `value` is the price or amount, where one is shown.

@@ -24,7 +24,7 @@ const char* okSound(int kind)
     if (kind == BUY_STAMINA)
         return Sounds::ADD_MONEY;
     const bool missionReward = (kind >= DAILY_NORMAL_STAGES && kind <= DAILY_LOGIN_DIAMONDS) ||
-                               (kind >= PRIME_NORMAL_STAGE && kind <= PRIME_KILL_ENEMIES);
+                               (kind >= PRIME_NORMAL_STAGE && kind <= PRIME_KILL_ENEMIES) || kind == PRIME_TEAM_LEVEL;
     return missionReward ? Sounds::MISSION_OK_CLICK : Sounds::BUTTON_CLICK;
 }
 

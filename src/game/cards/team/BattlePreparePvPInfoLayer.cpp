@@ -25,9 +25,6 @@ constexpr int RECOVER_SECONDS = 1800;
 constexpr int PACK_PRICE = 50; ///< diamonds
 constexpr int PACK_CHANCES = 5;
 constexpr int Z_TOAST = 1;
-// On the hub.
-constexpr int Z_RANKING_BACKDROP = 101;
-constexpr int Z_RANKING = 102;
 
 /// The gear score of an even team at that team level.
 std::int64_t expectedGearScore(int level)
@@ -194,14 +191,10 @@ void BattlePreparePvPInfoLayer::getTotalRankListCallback(bool ok, void*)
 
 void BattlePreparePvPInfoLayer::showRankingLayer()
 {
-    auto* hub = MainMenuScene::s_ptrMainMenu;
     auto* ranking = RankingLayer::create(RankingLayer::RankLayerType::Total);
     ranking->setOwner(this);
-    ranking->setPosition(Screen::visibleCentre(hub) - ranking->getContentSize().center());
-    hub->addChild(ranking, Z_RANKING);
-    Util::showPopAction(ranking, MainMenuScene::POP_START_SCALE, Screen::narrowScale());
     rankingLayer = ranking;
-    rankingBackdrop = Util::showGrayLayer(hub, Z_RANKING_BACKDROP, true, true);
+    rankingBackdrop = ranking->showOnHub();
 }
 
 void BattlePreparePvPInfoLayer::hideRankingLayer()
