@@ -36,7 +36,7 @@ def shrine():
     return framed_scene(
         width, height, fade(box(0, 0, width, height), NIGHT, '#43308c', '#a860b0', '#a860b0'), stars,
         each(mountain(x, 216, half, rise, '#54409c', NIGHT, .2) for x, half, rise in (
-            (30, 130, 90), (230, 150, 70), (500, 160, 84), (720, 130, 100))),
+            (110, 170, 96), (300, 150, 60), (450, 160, 74), (632, 170, 100))),
         fade(box(0, 214, width, 60), '#62549c', '#372c68'), paving,
         at(width / 2 - CARD_REACH, 200, altar(STEEL, ICE[0])), at(width / 2 + CARD_REACH, 200, altar(GOLD, GOLD[2])))
 

@@ -74,7 +74,7 @@ def fireworks():
     for name, colour, turn, size in (('rays', GOLD[0], 70, 1), ('counter_rays', AMBER[0], -50, .9)):
         play(show, effect_bone(rig, name, sunburst(180, colour, 14, hollow=.36)), 0, 2.5,
              lambda t, turn=turn, size=size: Pose(turn * t, scale=size * (.7 + .3 * overshoot(min(1, 6 * t))),
-                                                  alpha=min(.9, 12 * t)))
+                                                  alpha=min(1, 12 * t) * (.8 - .4 * t)))
     for i in range(2):
         play(show, effect_bone(rig, f'ring{i}', shock_ring(GOLD[0])), .16 * i, .6, swell(.9, 2.8))
     for i in range(26):

@@ -34,7 +34,7 @@ def closed_lid(paint=ROYAL, trim=GOLD):
             + solid(box(-89, -13, 178, 13, 5), trim, sh=(2, 3), w=2.8) + at(0, -14, rank_star(), s=.86))
 
 
-def open_lid(paint=ROYAL, trim=GOLD, light=GOLD[2]):
+def open_lid(paint=ROYAL, trim=GOLD, light=AMBER[2]):
     """The lid thrown back, with the lit hollow of the chest before it."""
     lining = 'M-62-16L-70-56Q-70-70-52-70H52Q70-70 70-56L62-16Z'
     return (solid('M-72-10L-82-58Q-82-82-54-82H54Q82-82 82-58L72-10Z', trim, sh=(4, 0), w=3.2)
@@ -57,14 +57,14 @@ def sunburst(radius, colour, count=12, hollow=0):
     wedges = each(poly([(0, 0), *((radius * 1.1 * math.sin(turn + side), radius * 1.1 * math.cos(turn + side))
                                   for side in (-half, half))])
                   for turn in (math.tau * i / count for i in range(count)))
-    stops = [(colour, 0, hollow), (WHITE, .9, hollow + .12)] if hollow else [(WHITE, 1, .1)]
+    stops = [(colour, 0, hollow), (mix(colour, WHITE, .4), .9, hollow + .12)] if hollow else [(mix(colour, WHITE, .6), 1, .1)]
     return clip(wedges, fade(oval(0, 0, radius), *stops, (colour, .6, hollow / 2 + .5), (colour, 0, 1), radial=True))
 
 
 def light_shaft(colour, height=250):
     """Fans upwards from a chest's mouth."""
     return each(fade(poly([(x - foot, 0), (x * 2.3 - foot * 2, -reach), (x * 2.3 + foot * 2, -reach), (x + foot, 0)]),
-                     (colour, 0), (colour, .16), (WHITE, .5))
+                     (colour, 0), (colour, .16), (colour, .3))
                 for x, foot, reach in ((0, 66, height * .8), (-46, 12, height * .85), (-12, 14, height),
                                        (22, 8, height * .95), (50, 11, height * .8)))
 

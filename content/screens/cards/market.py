@@ -24,7 +24,7 @@ SPECIALS = (
     ('Shooter', 'Shooter', '射手', JADE, ((musketeer, -84, -18, .6), (crossbowman, 72, -18, .6), (archer, -8, 8, .8))),
     ('Rider', 'Rider', '骑兵', BLUE, ((cavalry_archer, 60, -24, .52), (knight, -34, 8, .66))),
     ('Cannon', 'Chariot', '战车', VIOLET, ((war_chariot, 30, -36, .52), (cannon, -22, 10, .7))),
-    ('5Stars', '5Star', '五星', AMBER, ((knight, -66, -20, .5), (musketeer, 78, -18, .58), (berserk, 0, 8, .78))))
+    ('5Stars', '5Star', '五星', AMBER, ((knight, -70, -14, .44), (musketeer, 80, -14, .54), (berserk, 4, 8, .64))))
 
 
 def showcase(paint, *goods):

@@ -61,6 +61,9 @@ def medallion():
 
 def add_chest(rig):
     rng = random.Random(4)
+    # Quietens the screen that shows through behind the cards.
+    veil = fade(oval(0, 0, 64), (NIGHT, .94, .5), (NIGHT, 0, 1), radial=True)
+    rig.bone('veil', None, (0, -350), veil, scale=(13, 5), alpha=0)
     effect_bone(rig, 'aura', sunburst(150, ROYAL[2], 10), (0, MOUTH_Y))
     effect_bone(rig, 'thud', shock_ring(LILAC))
     rig.bone('chest', None, (0, CHEST_Y), alpha=0)
@@ -85,6 +88,7 @@ def add_chest(rig):
 
     opening = rig.movement('MagicBox1', OPENED).track('chest', lambda share: chest(share * OPENED))
     opening.event(BURST, 'BeginStar').key(0, {'open_lid': Pose(alpha=0), 'closed_lid': Pose(alpha=1)})
+    play(opening, 'veil', 0, .5, lambda t: Pose(alpha=t))
     play(opening, 'thud', LANDING, .5, swell(.8, 3.4, CIRCLE_TILT))
     play(opening, 'closed_lid', .5, .49, lambda t: Pose(3 * t * math.sin(t * 31), dy=-13 * t * abs(math.sin(t * 14)), alpha=1))
     opening.key(BURST, {'closed_lid': Pose(alpha=0)}, 'step')
@@ -96,7 +100,7 @@ def add_chest(rig):
         bone, inward = effect_bone(rig, f'gathered{i}', SPARKS[i % 3], (0, MOUTH_Y)), thrown(i * 150, 250, .8)
         play(opening, bone, .36 + .025 * i, .34, lambda t, inward=inward: inward(1 - t * .98) if t < 1 else Pose())
 
-    idle = rig.movement('MagicBox2', 2.8, loop=True).key(0, {'chest': Pose(alpha=1)})
+    idle = rig.movement('MagicBox2', 2.8, loop=True).key(0, {'chest': Pose(alpha=1), 'veil': Pose(alpha=1)})
     idle.track('shaft', lambda t: Pose(sx=1 + .04 * math.sin(2 * math.tau * t), alpha=.8 + .2 * math.cos(2 * math.tau * t)))
     idle.track('aura', lambda t: Pose(36 * t, scale=1.4, alpha=.55))
     for i in range(12):
@@ -112,7 +116,7 @@ def add_chest(rig):
 def add_star_burst(rig):
     rng, burst, mouth = random.Random(9), rig.movement('MagicStar', 1.4), (0, MOUTH_Y - 10)
     play(burst, effect_bone(rig, 'burst_rays', sunburst(150, GOLD[0]), mouth), 0, .6, swell(.8, 3.8))
-    play(burst, effect_bone(rig, 'burst_flash', HALO, mouth), 0, .4, swell(2, 7))
+    play(burst, effect_bone(rig, 'burst_flash', HALO, mouth), 0, .4, swell(1.2, 5))
     play(burst, effect_bone(rig, 'burst_ring', RING, mouth), 0, .55, swell(.4, 4.6))
     for i in range(34):
         solid_star = i % 3 == 0

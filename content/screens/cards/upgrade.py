@@ -43,11 +43,11 @@ def level_plate():
     crest = put(level_badge(), scale=(3.3, 2.9))
     bar_width = 160
     return shaded_plate(
-        (136, SCENE_Y - 4), (width, 228), ImageView('', (middle, 150), image=Picture.around(crest)),
-        ui.label('', (middle, 198), '等级', 22, GOLD[2]),
-        scaled_number('CardUpgrade_Lv', (middle, 152), 38, 1.1),
-        scaled_number('CardUpgrade_LvIncrease', (middle, 152), 40, 1.25),
-        [ui.icon(f'CardUpgrade_{name}{i}', (middle + 33 * (i - 2), 74), icon, 38)
+        (136, SCENE_Y - 4), (width, 228), ImageView('', (middle, 142), image=Picture.around(crest)),
+        ui.label('', (middle, 208), '等级', 22, GOLD[2]),
+        scaled_number('CardUpgrade_Lv', (middle, 144), 38, 1.1),
+        scaled_number('CardUpgrade_LvIncrease', (middle, 144), 40, 1.25),
+        [ui.icon(f'CardUpgrade_{name}{i}', (middle + 33 * (i - 2), 70), icon, 38)
          for name, icon in (('StarSlot', 'star_dark'), ('Star', 'star')) for i in range(5)],
         ImageView('', (middle + 5, 29), image=frames.well_picture(bar_width + 11, 32, 16)),
         ImageView('CardUpgrade_Exp', (middle + 5 - bar_width / 2, 30.5), anchor=ui.LEFT,

@@ -82,6 +82,8 @@ void DrawCardLayer::initWidgets()
     using Self = DrawCardLayer;
     root = Screen::loadLayout(this, "UI/MainMenu/DrawCardLayer/DrawCardLayer_1.ExportJson");
     addCommonFrame(root->getLocalZOrder(), false, true);
+    // The title stands on the upper stone, which covers the layout.
+    addChild(Screen::find(root, "Image_title"), m_ptrStoneUp->getLocalZOrder());
 
     const std::pair<const char*, int> prices[]{
         {"Draw_GoldCost4OneCard", costOf(Card::COIN_DRAW, ONE)},
