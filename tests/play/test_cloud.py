@@ -38,13 +38,6 @@ def ranked(game, names):
     return [node.text for node in sorted(rows, key=lambda node: -node.box[1])]
 
 
-def dismiss_reveal(game):
-    game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
-    game.wait(5)
-    game.tap(20, 20)
-    assert not game.find(kind="DrawCardEffectLayer")
-
-
 class League(BackendScenario):
     def test_two_players_fight_each_other_and_meet_in_every_ranking(self):
         # The stronger team is above what its level expects and the weaker below, so each is mostly sent the other.
@@ -68,8 +61,7 @@ class League(BackendScenario):
 
                 road.go_back(game)
                 road.enter(game, road.TRIALS)
-                game.tap_on(name="Button_no_end")
-                game.tap_on(name="Button_trial_fight")
+                road.to_trial_team_selection(game, road.ENDLESS_TRIAL)
                 road.fight(game)
                 finish_battle(game)
 
@@ -102,7 +94,8 @@ class GiftCodes(BackendScenario):
             button = game.find(name="Button_exchange")
             game.tap(*button.center, settle=0)
             game.tap(*button.center)  # the waiting panel is in the way of a hasty second tap
-            dismiss_reveal(game)
+            game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
+            road.dismiss_reveal(game)
             self.assertRegex(game.find(containing="领取", inside="PopDialogLayer").text, r"(?s)5000.*50")
             game.tap_on(name="Button_ok")
 
@@ -185,7 +178,7 @@ class BadNetwork(BackendScenario):
 
         game.back()
         road.enter(game, road.TRIALS)
-        game.tap_on(name="Button_no_end")
+        game.tap_on(name=road.ENDLESS_TRIAL)
         self.fail_then_work("Button_trial_rank")
         self.assertTrue(game.find(kind="RankingLayer"))
 
@@ -256,7 +249,8 @@ class SignIn(Scenario):
         expect_toast(game, f"登录{day + 1}天，可领取此奖励")
         game.tap_on(name=f"Button_day_{day}")
         if cards:
-            dismiss_reveal(game)
+            game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
+            road.dismiss_reveal(game)
         else:
             game.wait_for(containing=f"{coins}金币" if coins else f"{diamonds}钻石")
             game.tap_on(name="Button_ok")

@@ -42,7 +42,7 @@ def coins(tier):
             at(0, 16, coin_stack(6)) + pair(at(29, 23, coin_stack(4))) + at(-2, 17, coin(), s=.9),
             at(0, 6, sack(coin(), LEATHER), s=.84),
             pair(at(36, 28, coin_stack(4), s=.85)) + at(0, 6, sack(coin(), CRIMSON), s=.86),
-            at(0, 2, chest(coin(), CRIMSON), s=.95) + at(-43, 30, coin_stack(2), s=.75) + at(42, 25, coin(), s=.6))[tier]
+            at(0, 2, chest(coin(), CRIMSON), s=.95) + pair(at(43, 30, coin_stack(2), s=.75)))[tier]
 
 
 def diamonds(tier):

@@ -3,10 +3,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Text.h"
+#include "game/cards/draw/DrawCardEffectLayer.h"
 #include "game/data/Card.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
-#include "game/frontend/popups/RewardCard.h"
 #include "game/ui/PopDialogContentFactory.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ToastLayer.h"
@@ -136,6 +136,7 @@ void SettingLayer::payGift(const std::string& reward)
         return;
 
     Player* player = Player::getInstance();
+    MainMenuScene* hub = MainMenuScene::s_ptrMainMenu;
     const int coins = Util::toInt(parts[COINS]), diamonds = Util::toInt(parts[DIAMONDS]);
     player->updateDiamond(diamonds);
     s_nDiamondCount += diamonds;
@@ -143,11 +144,13 @@ void SettingLayer::payGift(const std::string& reward)
     s_nCoinCount += coins;
     Util::showPopDialog(this, this, getLocalZOrder() + 1, PopDialogButtons::OkOnly);
 
-    if (Card* card = unpackGiftCard(Util::toInt(parts[CARD])))
-        RewardCard::reveal(RewardCard::give(card));
+    if (Card* card = unpackGiftCard(Util::toInt(parts[CARD]))) {
+        hub->createCacheArmature(card->m_ptrUnit);
+        DrawCardEffectLayer::reveal({Screen::giveCard(card)});
+    }
 
     player->save2Flash();
-    MainMenuScene::s_ptrMainMenu->refreshUI();
+    hub->refreshUI();
     Util::playSound(Sounds::DRAW_CARD);
 }
 

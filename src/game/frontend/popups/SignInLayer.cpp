@@ -6,11 +6,11 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextAtlas.h"
 #include "game/app/JniUtil.h"
+#include "game/cards/draw/DrawCardEffectLayer.h"
 #include "game/data/Card.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/frontend/hub/ResourceShowLayer.h"
-#include "game/frontend/popups/RewardCard.h"
 #include "game/ui/PopDialogContentFactory.h"
 #include "game/ui/Screen.h"
 #include "game/util/GameConstants.h"
@@ -47,10 +47,14 @@ UnitCamp rollCamp()
     return roll <= 80 ? UnitCamp::Rider : UnitCamp::Chariot;
 }
 
-Card* rollCard(int stars)
+void giveCard(int stars, bool reveal)
 {
     const UnitCamp camp = rollCamp();
-    return Card::createCard(camp, Card::getRandomUnitType(camp, stars), false, 1, stars);
+    Card* card = Card::createCard(camp, Card::getRandomUnitType(camp, stars), false, 1, stars);
+    CardView* view = Screen::giveCard(card);
+    MainMenuScene::s_ptrMainMenu->createCacheArmature(card->m_ptrUnit);
+    if (reveal)
+        DrawCardEffectLayer::reveal({view});
 }
 
 } // namespace
@@ -153,8 +157,7 @@ void SignInLayer::handleGetReward(bool reveal)
         player->updateDiamond(amount);
         break;
     case RewardKind::Card:
-        if (CardView* view = RewardCard::give(rollCard(amount)); reveal)
-            RewardCard::reveal(view);
+        giveCard(amount, reveal);
         break;
     }
     if (kind != RewardKind::Card)
