@@ -1,5 +1,6 @@
 #include "game/cards/draw/DrawCardLayer.h"
 
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextAtlas.h"
 #include "game/battle/result/GameCompleteLayer.h"
