@@ -39,8 +39,8 @@ def mine_backdrop():
 
 
 def mine_scene():
-    return (at(204, 216, mine(), s=.86) + at(288, 250, ore_cart(), s=.9)
-            + at(72, 254, posed(militia, 'celebrate', .3), s=.3) + at(366, 240, pickaxe(), r=24, s=.8))
+    return (at(204, 216, mine(), s=.86) + at(316, 250, ore_cart(), s=.86)
+            + at(44, 254, posed(militia), s=.3) + at(376, 238, pickaxe(), r=-18, s=.7))
 
 
 def half(name, x, words, scene, level, figure, hint, price, button):
@@ -68,8 +68,10 @@ def build(assets):
         return ImageView(name, SCENE_PLACE, *children, image=framed_scene(SCENE_WIDTH, SCENE_HEIGHT, art))
 
     diggings = ImageView('Image_mine', (SCENE_WIDTH / 2, SCENE_HEIGHT / 2),
-                         image=framed_scene(SCENE_WIDTH, SCENE_HEIGHT, mine_scene()))
+                         image=Picture(clip(box(3, 3, SCENE_WIDTH - 6, SCENE_HEIGHT - 6, 9), mine_scene()), SCENE_WIDTH,
+                                       SCENE_HEIGHT))
     assets.layout('UI/MainMenu/CastleLayer/CastleLayer_1.ExportJson', ui.screen(
+        title((116, 612), '城堡升级'),
         half('Image_castle_bg', 246, '主城', view('Image_city_back', castle_scene()), 'AtlasLabel_fort_current_level',
              ('主城生命值', 'heart', 'AtlasLabel_current_hp', 'AtlasLabel_next_hp'), '生命值越高，主城越难被敌军攻破',
              ('coin', 'AtlasLabel_castle_coin_needed'), 'Button_upgrade_castle'),

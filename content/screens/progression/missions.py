@@ -11,14 +11,16 @@ PATH = 'UI/MainMenu/MisstionLayer/MisstionLayer_1.ExportJson'
 CARD = (870, 160)
 # Room for three cards. The code puts its corner at (33, 45).
 LIST = (890, 522)
-BUTTON = (170, 62)
+BUTTON = (170, 58)
 
 
 def card():
     """The title and the progress are written in rust on the parchment, the task and its reward in white on the inlay."""
-    inlay = well(476, 84, 10, '#8a5a2b') + line('M12 43H464', '#5e3a18', 1.6, .7)
+    inlay = well(476, 78, 10, '#8a5a2b') + line('M12 38H464', '#5e3a18', 1.6, .7)
     flourish = line('M408 43H636', PARCHMENT[1], 2.5) + at(636, 43, fill(star(2, 5, 5), PARCHMENT[1]))
-    return Picture(at(4, 14, slab(862, 140, r=16)) + at(172, 61, inlay) + flourish, *CARD)
+    # Shows only on a card that has no button to cover it.
+    pending = at(680, 93, well(150, 40, 14, PAPER_WELL)) + lettering(755, 113, '进行中', 23, BROWN, None, gap=2)
+    return Picture(at(4, 7, slab(862, 147, r=16)) + at(172, 63, inlay) + flourish + pending, *CARD)
 
 
 def icon_board():

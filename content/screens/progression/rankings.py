@@ -34,7 +34,7 @@ def row():
     """With a window through which the leader's head shows. The window winds against the box, and so cuts it."""
     window = f'M{HEAD_X - 40} 12v80h80v-80Z'
     plate = at(3, 3, slab(ROW_WIDTH - 6, ROW_HEIGHT - 8, r=14))
-    columns = line('M538 24V78M690 24V78', PARCHMENT[1], 2)
+    columns = line('M684 24V78', PARCHMENT[1], 2)
     return Picture(clip(box(0, 0, ROW_WIDTH, ROW_HEIGHT) + window, plate) + columns + at(HEAD_X, 52, head_frame(40))
                    + at(271, 90, level_plate()), ROW_WIDTH, ROW_HEIGHT)
 
@@ -85,7 +85,7 @@ def build(assets):
         return Picture.centred(lettering(5, 5, word, 19, '#ffffff', None), 36)
 
     assets.picture(NUMBERS['image'], strip(NUMBERS['cell'], advance=26, edge=None, weight=1.3, height=44))
-    assets.picture(PLACES['image'], strip(PLACES['cell'], GOLD[2], advance=38, lower='#ffbe2e'))
+    assets.picture(PLACES['image'], strip(PLACES['cell'], GOLD[2], advance=42, lower='#ffbe2e'))
     own_atlas(assets, PATH).frames({
         'RankingLayer_item.png': row(), 'Rank_item_head_icon_bg.png': Picture(fill(box(0, 0, 84, 84), SKY[1]), 84, 84),
         'rank_1.png': medal(1, GOLD, CRIMSON), 'rank_2.png': medal(2, STEEL, BLUE), 'rank_3.png': medal(3, BRONZE, JADE),

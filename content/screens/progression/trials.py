@@ -24,7 +24,7 @@ GLOW_LIFT = 34
 
 
 def halo(d):
-    return each(line(d, '#ffe870', width, .2) for width in (26, 21, 16)) + line(d, GOLD[0], 13) + line(d, WHITE, 9)
+    return each(line(d, '#ffd23c', width, .3) for width in (28, 24, 20)) + line(d, AMBER[0], 17) + line(d, '#fff8c0', 13)
 
 
 def banner(paint, scenery=''):
@@ -64,7 +64,7 @@ def trial_buttons():
         trial_button(0, 'Button_footman', 'footman', '步兵试炼', '周一 周四 周日', CRIMSON,
                      at(52, 36, posed(samurai), s=.42) + at(-12, 50, posed(swordman), s=.56) + badge('footman')),
         trial_button(1, 'Button_chariot', 'rider', '骑兵试炼', '周二 周五 周日', BLUE,
-                     at(0, 46, posed(knight), s=.5) + badge('rider')),
+                     at(2, 50, posed(knight), s=.48) + badge('rider')),
         trial_button(2, 'Button_shooter', 'shooter', '射手试炼', '周三 周六 周日', JADE,
                      at(46, 36, posed(crossbowman), s=.42) + at(-22, 50, posed(archer), s=.56) + badge('shooter')),
         trial_button(3, 'Button_no_end', 'no_end', '无尽试炼', '每天开放', VIOLET, scenery=endless)]
@@ -72,7 +72,7 @@ def trial_buttons():
 
 def difficulty_emblem(level, paint):
     """Grander with each level, over as many stars."""
-    arms = (shield(paint), at(0, -4, sword(40), r=0) + at(0, 4, shield(paint), s=.9), put(coat_of_arms(paint), scale=.8),
+    arms = (shield(paint), at(2, 0, sword(46), r=40) + at(0, 2, shield(paint), s=1.05), put(coat_of_arms(paint), scale=.8),
             put(swords(52), scale=.8) + at(0, 2, skull(), s=.95),
             each(at(x, y, flame(), s=s) for x, y, s in ((-22, 20, 1.3), (22, 20, 1.3), (0, 6, 1.4))) + at(0, 6, skull(), s=1.05))
     stars = each(at((i - (level - 1) / 2) * 20, 47, rank_star(), s=.52) for i in range(level))
