@@ -1,7 +1,7 @@
 """The list of the stages that drop a card."""
 from kit import widgets as ui
 from kit.pieces import *
-from pipeline.layout import ScrollView
+from pipeline.layout import Layout, ScrollView
 from pipeline.picture import Picture
 from screens.cards.common import BOARD, own_atlas
 
@@ -28,7 +28,10 @@ def build(assets):
         ui.rule('Image_name_rule', (beside, 402), 230),
         ui.body('DropCard_DropDetailLabel1', (beside, 364), '普通关卡掉落一星卡牌\n精英关卡掉落二星卡牌', 21),
         ui.rule('Image_list_rule', (middle, 304), 400, '掉落关卡'),
-        ui.well('Image_list', (middle, 183), (LIST_WIDTH + 20, 208)),
-        ScrollView('DropCard_ScrollView', (middle - LIST_WIDTH / 2, 88), size=(LIST_WIDTH, 192), bounce=True),
-        ui.body('DropCard_DropDetailLabel2', (middle, 57), '没有合适的关卡？也可以抽卡获得', 20))
-    assets.layout(LAYOUT, ui.screen(dialog, size=BOARD))
+        ui.well('Image_list', (middle, 188), (LIST_WIDTH + 20, 192)),
+        ScrollView('DropCard_ScrollView', (middle - LIST_WIDTH / 2, 99), size=(LIST_WIDTH, 180), bounce=True),
+        ui.body('DropCard_DropDetailLabel2', (middle, 62), '没有合适的关卡？也可以抽卡获得', 20))
+    # The hub's backdrop leaves the evolution screen below as bright as the list. This shade is wide enough to cover
+    # the window even while the list pops in at a tenth of its size.
+    shade = Layout('Panel_shade', (-8000, -4000), size=(17000, 8600), fill='#0c0a18', fillOpacity=130)
+    assets.layout(LAYOUT, ui.screen(shade, dialog, size=BOARD))
