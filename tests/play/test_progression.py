@@ -163,7 +163,8 @@ class MissionTest(Scenario):
         with Game(self.folder) as game:
             road.to_hub(game)
             needed = int(game.find(name="AtlasLabel_total_xp").text)
-        write_save(self.folder, Rank=4, CurrentLvExp=needed - 1, Mission=daily_missions({EVOLVE: 1}, GIFTS), **SIGNED_IN)
+        write_save(self.folder, Rank=4, CurrentLvExp=needed - 1, Mission=daily_missions({EVOLVE: 1}, GIFTS),
+                   **SIGNED_IN)
         with Game(self.folder) as game:
             open_screen(game, road.MISSIONS)
             game.tap_on(frame=CLAIM)
@@ -214,6 +215,8 @@ class MissionTest(Scenario):
                 self.assertFalse(game.find(kind="MissionLayer"), title)
                 self.assertEqual(len(game.find_all(kind=screen)), 1, title)
                 self.assertTrue(game.find(frame="UI/MainMenu/bg_gray_layer.png"), title)
+                drawn = [node.name or node.kind for node in game.tree()]
+                self.assertIn("Button_back", drawn[drawn.index(screen):], "the screen hides its back button")
                 road.go_back(game)
                 self.assertFalse(game.find(kind=screen) or game.find(frame="UI/MainMenu/bg_gray_layer.png"), title)
 

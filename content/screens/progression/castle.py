@@ -2,7 +2,7 @@
 from kit import widgets as ui
 from pipeline.layout import ImageView
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, spaced_number, title
+from screens.cards.common import BOARD, spaced_number
 from screens.cards.scenes import framed_scene
 from screens.progression.props import *
 from screens.town import buildings, props as town
@@ -25,7 +25,8 @@ def landscape(sky, peaks, meadow):
 
 def castle_scene():
     wood = each(at(x, y, tree, s=s) for x, y, tree, s in (
-        (22, 204, town.fir(), .9), (58, 198, town.tree(), .66), (384, 206, town.fir(), .95), (350, 198, town.tree(), .6)))
+        (22, 204, town.fir(), .9), (58, 198, town.tree(), .66), (384, 206, town.fir(), .95),
+        (350, 198, town.tree(), .6)))
     return (landscape(('#4fa9e8', '#d8f0f4', '#d8f0f4'), '#93b6de', ('#a2d86a', '#5cab48')) + reinked('#2c6a3c', wood)
             + flat('M184 220H220L256 270H148Z', '#f0d8a0', 1.4, '#c8a468')
             + at(202, 226, at(0, -273, buildings.cloth(GOLD)), buildings.castle(), s=.7)
@@ -71,7 +72,6 @@ def build(assets):
                          image=Picture(clip(box(3, 3, SCENE_WIDTH - 6, SCENE_HEIGHT - 6, 9), mine_scene()), SCENE_WIDTH,
                                        SCENE_HEIGHT))
     assets.layout('UI/MainMenu/CastleLayer/CastleLayer_1.ExportJson', ui.screen(
-        title((116, 612), '城堡升级'),
         half('Image_castle_bg', 246, '主城', view('Image_city_back', castle_scene()), 'AtlasLabel_fort_current_level',
              ('主城生命值', 'heart', 'AtlasLabel_current_hp', 'AtlasLabel_next_hp'), '生命值越高，主城越难被敌军攻破',
              ('coin', 'AtlasLabel_castle_coin_needed'), 'Button_upgrade_castle'),

@@ -24,7 +24,8 @@ def rising():
 
 def evolution():
     return (at(-18, 8, playing_card(JADE, at(0, 0, rank_star(), s=.55)), r=-16, s=.9)
-            + at(14, -4, playing_card(VIOLET, at(0, 0, rank_star(), s=.72)), r=10, s=1.1) + rising() + sparkle(-28, -32, 9))
+            + at(14, -4, playing_card(VIOLET, at(0, 0, rank_star(), s=.72)), r=10, s=1.1) + rising()
+            + sparkle(-28, -32, 9))
 
 
 def fan_of_cards():
@@ -48,7 +49,8 @@ def treasure():
 
 
 def campaign_map():
-    sheet = solid('M-40-26L-14-32 12-25 40-32V30L12 37-14 30-40 37Z', PARCHMENT, fill('M-14-32L12-25V37L-14 30Z', PARCHMENT[1], .6),
+    sheet = solid('M-40-26L-14-32 12-25 40-32V30L12 37-14 30-40 37Z', PARCHMENT,
+                  fill('M-14-32L12-25V37L-14 30Z', PARCHMENT[1], .6),
                   fill('M-40 2Q-26-4-24-30H-44Z', SKY[0]), sh=(2, 2), w=2.4)
     route = each(fill(oval(x, y, 2.4), CRIMSON[0]) for x, y in spline([(-27, 24), (-10, 20), (-6, 6), (12, 8)], 2))
     return sheet + route + flat(oval(-28, 24, 4.5), JADE[0], 1.6) + at(12, 10, buildings.flag(48, BLUE, .8))
@@ -56,7 +58,8 @@ def campaign_map():
 
 def star_card():
     stars = each(at(x, y, rank_star(), s=s) for x, y, s in ((-26, 28, .66), (26, 28, .66), (0, 30, .84)))
-    return at(0, -6, playing_card(CRIMSON, at(0, -3, crown(), s=.85)), s=1.2) + stars + sparkle(-36, -26, 8) + sparkle(36, -12, 7)
+    return (at(0, -6, playing_card(CRIMSON, at(0, -3, crown(), s=.85)), s=1.2) + stars
+            + sparkle(-36, -26, 8) + sparkle(36, -12, 7))
 
 
 def team_level():
@@ -74,7 +77,8 @@ def icons():
         'mission_evolve_1time': (ICE, evolution()),
         'mission_drawcard_3time': (VIOLET, fan_of_cards()),
         'mission_cityormine_2time': (JADE, at(-10, 42, buildings.tower(44, 50), buildings.window(0, -14),
-                                              at(0, -48, buildings.battlement(52, 3))) + at(22, 10, hammer(), r=30, s=1.1)),
+                                              at(0, -48, buildings.battlement(52, 3)))
+                                           + at(22, 10, hammer(), r=30, s=1.1)),
         'mission_getstamina': (LEAF, feast()),
         'mission_getdiamond': (BLUE, treasure()),
         'PrimeNormalPass': (JADE, campaign_map()),

@@ -15,7 +15,7 @@ BUTTON = (170, 58)
 
 
 def card():
-    """The title and the progress are written in rust on the parchment, the task and its reward in white on the inlay."""
+    """The title and the progress are in rust on the parchment, the task and its reward in white on the inlay."""
     inlay = well(476, 78, 10, '#8a5a2b') + line('M12 38H464', '#5e3a18', 1.6, .7)
     flourish = line('M408 43H636', PARCHMENT[1], 2.5) + at(636, 43, fill(star(2, 5, 5), PARCHMENT[1]))
     # Shows only on a card that has no button to cover it.
@@ -49,7 +49,8 @@ def build(assets):
         return Picture.centred(put(draw(), scale=scale), 46, 40)
 
     own_atlas(assets, PATH).frames({
-        **icons(), 'MisstionButton.png': card(), 'misssion_board.png': icon_board(), 'mission_getreword.png': done_seal(),
+        **icons(), 'MisstionButton.png': card(), 'misssion_board.png': icon_board(),
+        'mission_getreword.png': done_seal(),
         'Mission_GoToButton.png': frames.button_picture(*BUTTON, 'blue', label='前往', size=27),
         'mission_getrewordButton.png': frames.button_picture(*BUTTON, 'amber', label='领取奖励', size=27),
         'mission_xp.png': reward(experience, .82), 'coin.png': reward(coin), 'physical_power.png': reward(stamina),

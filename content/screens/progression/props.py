@@ -17,7 +17,8 @@ def posed(unit, move=None, moment=0):
 def sunburst(d, paint, x, y, r):
     """Fills a shape with rays round (x, y)."""
     base, shade, light = paint
-    return fade(d, mix(base, light, .25), shade) + clip(d, at(x, y, rays(r * 2, light, .26, 14)), glow(x, y, r, light, .8))
+    return (fade(d, mix(base, light, .25), shade)
+            + clip(d, at(x, y, rays(r * 2, light, .26, 14)), glow(x, y, r, light, .8)))
 
 
 def up_arrow():
@@ -35,7 +36,8 @@ def hourglass():
     bulbs = 'M-15-22C-15-7-3-5-3 0S-15 7-15 22H15C15 7 3 5 3 0S15-7 15-22Z'
     sand = fill('M-16-12H16L0 2ZM-16 22Q0 4 16 22Z', GOLD[0]) + line('M0 0V16', GOLD[0], 1.6)
     caps = each(solid(box(-21, y, 42, 7, 3), GOLD, sh=(2, 2), w=2, hi=1) for y in (-28, 21))
-    return (pair(rod('M18-22V22', PINE[0], 2.4, 1.6)) + solid(bulbs, SKY, sand, line('M-10-18q0 5 3 8', WHITE, 2), w=1.8, sh=(3, 0))
+    return (pair(rod('M18-22V22', PINE[0], 2.4, 1.6))
+            + solid(bulbs, SKY, sand, line('M-10-18q0 5 3 8', WHITE, 2), w=1.8, sh=(3, 0))
             + caps)
 
 
@@ -51,14 +53,16 @@ def pickaxe():
 
 
 def hammer():
-    return rod('M0 26V-12', PINE[0], 5) + solid(box(-16, -26, 32, 17, 4), STEEL, line('M-9-26v17M9-26v17', STEEL[1], 2), w=2.4)
+    return (rod('M0 26V-12', PINE[0], 5)
+            + solid(box(-16, -26, 32, 17, 4), STEEL, line('M-9-26v17M9-26v17', STEEL[1], 2), w=2.4))
 
 
 def ore_cart():
     """Stands on the origin, 84 wide."""
     tub = solid('M-38-44H38L30-10H-30Z', PINE, line('M-40-32H40M-40-21H40', WOOD[1], 1.6),
                 line('M-24-44L-19-10M24-44L19-10', IRON[0], 6), sh=(6, 3), w=2.6)
-    rim = solid(box(-42, -49, 84, 9, 3), IRON, studs([(x, -45) for x in (-34, -12, 12, 34)], 1.6, STEEL), sh=(0, 3), w=2.4)
+    rim = solid(box(-42, -49, 84, 9, 3), IRON, studs([(x, -45) for x in (-34, -12, 12, 34)], 1.6, STEEL), sh=(0, 3),
+                w=2.4)
     wheels = each(solid(oval(x, -9, 9), IRON, flat(oval(x, -9, 3), GOLD[0], 1.4), sh=(2, 2), w=2.4) for x in (-20, 20))
     load = at(-20, -44, crystals(), s=.7, r=-10) + at(22, -44, crystals(), s=.66, r=12) + at(0, -44, crystals(), s=.95)
     return load + tub + rim + wheels
@@ -78,8 +82,8 @@ def mine():
              + fill('M-56-172L-22-186-30-146-76-118-104-116Z', ROCK[2], .7)
              + line('M-104-116l14 26-16 20M-30-146l-12 16M-138-56l22 10-4 20M62-112l-8 22 18 14', ROCK[1], 2.4))
     turf = flat('M-64-164L-56-174-22-188 10-172Q2-160-8-168Q-18-156-30-168Q-44-154-50-165Q-58-157-64-164Z', LEAF[0], 2)
-    hill = solid('M-176 2L-146-62-122-72-104-116-76-128-56-172-22-186 10-170 34-128 66-116 92-62 118-46 138 2Q-20 14-176 2Z',
-                 ROCK, faces, sh=(8, 3)) + turf
+    hill = solid('M-176 2L-146-62-122-72-104-116-76-128-56-172-22-186 10-170 34-128 66-116 '
+                 '92-62 118-46 138 2Q-20 14-176 2Z', ROCK, faces, sh=(8, 3)) + turf
     depths = (fade('M-42 6V-92H42V6Z', '#1c1020', '#3a2050') + glow(0, -30, 44, VIOLET[0], .8)
               + line('M-24-8V-68H24V-8', '#4a2c24', 6) + at(4, -12, crystals(), s=.5, o=.8))
     post = solid('M36 8L34-92H48L52 8Z', PINE, line('M43-80v30M44-34v26', WOOD[0], 1.4), sh=(4, 0), w=2.4)
@@ -87,8 +91,8 @@ def mine():
     sign = at(0, -116, pair(at(0, 0, pickaxe(), r=40, s=.8)), round_button(13, VIOLET, at(0, 0, ore(), s=1.1)))
     sleepers = each(rod(f'M{-20 - y * .62} {y}H{20 + y * .62}', WOOD[0], 3.6, 1.4) for y in (2, 13, 26, 41))
     track = sleepers + pair(rod('M13-4L36 52', STEEL[0], 3, 1.6))
-    adit = (depths + track + pair(rod('M38-70L20-90', PINE[1], 6, 2), post) + lintel + pair(stud(42, -97, 2.6, STEEL)) + sign
-            + at(-60, -92, lantern()))
+    adit = (depths + track + pair(rod('M38-70L20-90', PINE[1], 6, 2), post) + lintel + pair(stud(42, -97, 2.6, STEEL))
+            + sign + at(-60, -92, lantern()))
     veins = each(at(x, y, crystals(), s=s, r=r) for x, y, s, r in (
         (-118, -66, .8, -24), (52, -118, .72, 26), (108, -108, .6, 30), (-152, 6, 1.15, -8), (150, 2, .9, 10)))
     return back + hill + veins + at(-22, 0, adit) + at(-104, 14, barrel(), s=1.1)
@@ -97,5 +101,6 @@ def mine():
 def playing_card(paint, emblem=''):
     """Centred on the origin, 44 by 58."""
     face = box(-17, -24, 34, 48, 4)
-    return (solid(box(-22, -29, 44, 58, 7), GOLD, sh=(2, 2), w=2.4) + line(face, INK, 2.6) + sunburst(face, paint, 0, 0, 22)
+    return (solid(box(-22, -29, 44, 58, 7), GOLD, sh=(2, 2), w=2.4) + line(face, INK, 2.6)
+            + sunburst(face, paint, 0, 0, 22)
             + emblem)

@@ -43,19 +43,23 @@ def medal(place, metal, cloth):
     tails = pair(solid('M2 6L18 2 27 30 17 27 11 35Z', cloth, sh=(2, 1), w=2))
     leaves = pair(*(at(0, 0, at(0, -24, solid('M0 0Q-6-8 0-16Q6-8 0 0Z', metal, sh=(1, 1), w=1.6, hi=1), r=-30), r=turn)
                     for turn in range(124, 124 - 22 * (5 - place), -22)))
-    disc = solid(star(14, 26, 23), metal, sh=(2, 2), w=2.2) + solid(oval(0, 0, 17.5), metal, sh=(-2, -2), w=1.2, hi=0, ink=metal[1])
+    disc = (solid(star(14, 26, 23), metal, sh=(2, 2), w=2.2)
+            + solid(oval(0, 0, 17.5), metal, sh=(-2, -2), w=1.2, hi=0, ink=metal[1]))
     top = at(0, -27, crown(), s=.62) if place == 1 else ''
-    return Picture.centred(at(0, -1, tails, leaves, disc, digits(0, 0, place, 22), top, sparkle(-15, -14, 6), s=.94), 90, 80)
+    return Picture.centred(at(0, -1, tails, leaves, disc, digits(0, 0, place, 22), top, sparkle(-15, -14, 6), s=.94),
+                           90, 80)
 
 
 def own_row():
     y = OWN_HEIGHT / 2
-    plate = at(3, 3, slab(ROW_WIDTH - 6, OWN_HEIGHT - 9, BLUE, 14), line(box(6, 6, ROW_WIDTH - 18, OWN_HEIGHT - 23, 8), GOLD[0], 2))
+    plate = at(3, 3, slab(ROW_WIDTH - 6, OWN_HEIGHT - 9, BLUE, 14),
+               line(box(6, 6, ROW_WIDTH - 18, OWN_HEIGHT - 23, 8), GOLD[0], 2))
     tag = at(24, 17, flat(oval(0, 0, 14), CRIMSON[0], 2), lettering(0, 0, '我', 18, GOLD[2], None))
     return ImageView(
         'Image_my_rank_bg', (ROW_LEFT + ROW_WIDTH / 2, 524),
         TextAtlas('AtlasLabel_my_rank', (106, y + 5), **PLACES),
-        ImageView('Image_plus', (183, y + 10), image=Picture.centred(digits(0, 0, '+', 20, GOLD[2]), 26), visible=False),
+        ImageView('Image_plus', (183, y + 10), image=Picture.centred(digits(0, 0, '+', 20, GOLD[2]), 26),
+                  visible=False),
         ImageView('Image_head', (HEAD_X, y + 2), image='card_head_unknown.png'),
         ImageView('', (HEAD_X, y + 2), image=Picture.around(head_frame(33) + at(38, 26, level_plate()))),
         TextAtlas('AtlasLabel_my_level', (HEAD_X + 38, y - 24), **NUMBERS),
@@ -88,7 +92,8 @@ def build(assets):
     assets.picture(PLACES['image'], strip(PLACES['cell'], GOLD[2], advance=42, lower='#ffbe2e'))
     own_atlas(assets, PATH).frames({
         'RankingLayer_item.png': row(), 'Rank_item_head_icon_bg.png': Picture(fill(box(0, 0, 84, 84), SKY[1]), 84, 84),
-        'rank_1.png': medal(1, GOLD, CRIMSON), 'rank_2.png': medal(2, STEEL, BLUE), 'rank_3.png': medal(3, BRONZE, JADE),
+        'rank_1.png': medal(1, GOLD, CRIMSON), 'rank_2.png': medal(2, STEEL, BLUE),
+        'rank_3.png': medal(3, BRONZE, JADE),
         'rank_gs.png': Picture.centred(put(swords(), scale=.78), 40), 'minite_text.png': unit('分'),
         'second_text.png': unit('秒')})
 

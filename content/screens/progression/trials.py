@@ -24,13 +24,15 @@ GLOW_LIFT = 34
 
 
 def halo(d):
-    return each(line(d, '#ffd23c', width, .3) for width in (28, 24, 20)) + line(d, AMBER[0], 17) + line(d, '#fff8c0', 13)
+    return (each(line(d, '#ffd23c', width, .3) for width in (28, 24, 20))
+            + line(d, AMBER[0], 17) + line(d, '#fff8c0', 13))
 
 
 def banner(paint, scenery=''):
     frame = box(-103, -109, 206, 216, 14)
     night = mix(paint[1], '#1c1430', .45)
-    host = each(at(x, 34 + x * 7 % 9, line('M9 0V-34', night, 2), fill('M9-46l4 12h-8Z' + blobs((0, -12, 7), (0, 6, 12)), night))
+    host = each(at(x, 34 + x * 7 % 9, line('M9 0V-34', night, 2),
+                   fill('M9-46l4 12h-8Z' + blobs((0, -12, 7), (0, 6, 12)), night))
                 for x in range(-94, 100, 21))
     ground = fade('M-100 40Q0 28 100 40V104H-100Z', mix(paint[1], night, .5), night)
     return Picture.centred(solid(frame, PINE, sh=(2, 3)) + line(WINDOW, INK, 4) + sunburst(WINDOW, paint, 0, -16, 100)
@@ -72,12 +74,14 @@ def trial_buttons():
 
 def difficulty_emblem(level, paint):
     """Grander with each level, over as many stars."""
-    arms = (shield(paint), at(2, 0, sword(46), r=40) + at(0, 2, shield(paint), s=1.05), put(coat_of_arms(paint), scale=.8),
+    arms = (shield(paint), at(2, 0, sword(46), r=40) + at(0, 2, shield(paint), s=1.05),
+            put(coat_of_arms(paint), scale=.8),
             put(swords(52), scale=.8) + at(0, 2, skull(), s=.95),
-            each(at(x, y, flame(), s=s) for x, y, s in ((-22, 20, 1.3), (22, 20, 1.3), (0, 6, 1.4))) + at(0, 6, skull(), s=1.05))
+            each(at(x, y, flame(), s=s) for x, y, s in ((-22, 20, 1.3), (22, 20, 1.3), (0, 6, 1.4)))
+            + at(0, 6, skull(), s=1.05))
     stars = each(at((i - (level - 1) / 2) * 20, 47, rank_star(), s=.52) for i in range(level))
-    return Picture.centred(glow(0, -4, 52, paint[2], .9) + at(0, -4, arms[level - 1], s=1.5 if level == 1 else 1.2) + stars,
-                           128, 124)
+    return Picture.centred(glow(0, -4, 52, paint[2], .9) + at(0, -4, arms[level - 1], s=1.5 if level == 1 else 1.2)
+                           + stars, 128, 124)
 
 
 def difficulty_button(level, words, paint, unlock):
@@ -90,7 +94,8 @@ def difficulty_button(level, words, paint, unlock):
     x, y = PENNANT[0] / 2, PENNANT[1] / 2
     return Button(
         f'Button_hard_{level}', (BOTTOM[0] / 2 + (level - 3) * 168, 128),
-        ImageView(f'Image_btn_pressed_{level}', (x, y + GLOW_LIFT), image=Picture.centred(at(0, GLOW_LIFT, halo(cloth)), 156, 296)),
+        ImageView(f'Image_btn_pressed_{level}', (x, y + GLOW_LIFT),
+                  image=Picture.centred(at(0, GLOW_LIFT, halo(cloth)), 156, 296)),
         ImageView(f'Image_btn_{level}', (x, y + 34), image=difficulty_emblem(level, paint)),
         ImageView(f'Image_hard_text_{level}', (x, y - 50), image=Picture.centred(caption, 110, 64)),
         image=Picture.centred(pennant, *PENNANT))
@@ -128,8 +133,8 @@ def build(assets):
     pulse = Picture(halo(box(14, 14, 92, 92, 14)), 120, 120, insets=40)
     bottom = ui.panel(
         'Image_bottom', (480, 174), BOTTOM,
-        ImageView('Image_bottom_selected', (width / 2, height / 2 + 1), image=pulse, size=(width + 14, height + 12), z=-1,
-                  visible=False),
+        ImageView('Image_bottom_selected', (width / 2, height / 2 + 1), image=pulse, size=(width + 14, height + 12),
+                  z=-1, visible=False),
         [difficulty_button(level, *one) for level, one in enumerate(DIFFICULTIES, 1)], endless_board(),
         ui.ribbon('Image_name_ribbon', (width / 2, height - 10), '', 160, scale=1.05),
         ui.body('Label_trial_name', (width / 2, height - 4), '', visible=False),

@@ -133,7 +133,7 @@ void Tutorial::showClickTip(Node* layer, Node* target, bool centreByHalfSize, bo
 
     Vec2 centre = positionIn(layer, target);
     if (centreByHalfSize)
-        centre += target->getContentSize().center();
+        centre += target->getWorldBox().size.center();
     if (isAt(OPEN_DRAW))
         centre += {5, -8};
 

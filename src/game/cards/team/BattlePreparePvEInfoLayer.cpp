@@ -51,13 +51,13 @@ MissionInfo getNameAndContent()
     }
     switch (TheTrialLayer::getTrialType()) {
     case TheTrialLayer::FOOTMAN:
-        return {L"步兵试炼", L"使用骑兵克制步兵，可以更容易完成试炼！", "trial_footman"};
+        return {TheTrialLayer::TRIAL_FOOTMAN_NAME, L"使用骑兵克制步兵，可以更容易完成试炼！", "trial_footman"};
     case TheTrialLayer::RIDER:
-        return {L"骑兵试炼", L"使用射手克制骑兵，可以更容易完成试炼！", "trial_rider"};
+        return {TheTrialLayer::TRIAL_RIDER_NAME, L"使用射手克制骑兵，可以更容易完成试炼！", "trial_rider"};
     case TheTrialLayer::SHOOTER:
-        return {L"射手试炼", L"使用步兵克制射手，可以更容易完成试炼！", "trial_shooter"};
+        return {TheTrialLayer::TRIAL_SHOOTER_NAME, L"使用步兵克制射手，可以更容易完成试炼！", "trial_shooter"};
     default:
-        return {L"无尽试炼", L"试试身手，坚持越久惊喜越大哦！", "trial_endless"};
+        return {TheTrialLayer::TRIAL_NO_END_NAME, L"试试身手，坚持越久惊喜越大哦！", "trial_endless"};
     }
 }
 

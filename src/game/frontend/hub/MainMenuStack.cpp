@@ -181,8 +181,11 @@ void MainMenuScene::showResourceLayer(Layer* top, bool raise)
     m_ptrResourceDlgLayer->setVisible(compact);
     if (full)
         m_ptrPlayerIcon->setVisible(true);
-    if (compact && raise)
-        m_ptrResourceDlgLayer->setLocalZOrder(Z_COMPACT_BAR);
+    if (compact && raise) {
+        // The draw screen stands above the bar's usual place, and would hide the back button.
+        const int aboveTop = hasCompactBarOnTop(top) ? top->getLocalZOrder() + 1 : 0;
+        m_ptrResourceDlgLayer->setLocalZOrder(std::max<int>(Z_COMPACT_BAR, aboveTop));
+    }
 }
 
 void MainMenuScene::handleLayerBack()
