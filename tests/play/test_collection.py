@@ -1,4 +1,5 @@
 """Drawing, feeding and evolving cards by touches alone: what is shown, and what reaches the disk."""
+import base64
 import unittest
 
 import road
@@ -7,6 +8,7 @@ from saves import FOOT, RIDER, SHOOTER, Card, read_save
 from test_team import CardScenario, bag_cards, level_of
 
 MONK, MILITIA = 3, 6
+EVOLVE_MISSION, DRAW_MISSION = 4, 5
 REVEAL = "DrawCardEffectLayer"
 
 
@@ -33,6 +35,9 @@ class CollectionScenario(CardScenario):
 
     def saved_levels(self):
         return sorted(card.level for card in read_save(self.folder).cards)
+
+    def saved_progress(self, daily_mission):
+        return base64.b64decode(read_save(self.folder).Mission)[daily_mission] >> 1
 
     def assert_bag_shows_the_save(self, game):
         """A bag that is opened anew shows exactly the shared pictures, which must be those of the saved cards."""
@@ -63,6 +68,7 @@ class Draws(CollectionScenario):
                 mash(game, f"Draw_{button}Button")
                 save = read_save(self.folder)
                 self.assertEqual(((save.Coin, save.Diamond), len(save.cards)), (purse, owned + count))
+                self.assertEqual(self.saved_progress(DRAW_MISSION), min(3, len(save.cards) - 1))
                 self.assertGreaterEqual(max(card.stars for card in save.cards[owned:]), stars)
                 self.assertEqual([item in str(event) for event in game.log()["analytics"]], [True])
                 game.wait(4)
@@ -197,6 +203,7 @@ class Evolving(CollectionScenario):
         self.assertEqual(sorted((card.level, card.stars) for card in read_save(self.folder).cards),
                          [(9, 1), (14, 3), (15, 2), (30, 4)])
         self.assertEqual((self.saved_team(), self.saved_team("arena_slot")), ([30, 9], [9, 30]))
+        self.assertEqual(self.saved_progress(EVOLVE_MISSION), 1)
 
     def test_takes_the_earliest_materials_once_and_closes_by_itself(self):
         game = self.start(self.monks())

@@ -76,10 +76,9 @@ class Tutorial(Scenario):
             with self.subTest(width=width):
                 folder = self.new_folder()
                 self.assertEqual(self.finish(folder, width), [0, *SAVED_STEPS, FINISHED])
-                # Four starters, the first card and the drawn one, less the one that was fed.
-                cards = read_save(folder).cards
-                self.assertEqual(len(cards), 5)
-                self.assertEqual(sorted(card.story_slot for card in cards), [0, 0, 1, 2, 3])
+                team = sorted((card.story_slot, card.level) for card in read_save(folder).cards if card.story_slot)
+                self.assertEqual([(slot, level > 10) for slot, level in team], [(1, True), (2, False), (3, False)],
+                                 "the leader is the card that was fed")
 
     def test_can_be_finished_after_a_restart_at_each_saved_step(self):
         saves = {step: self.new_folder() for step in [*SAVED_STEPS, FINISHED]}

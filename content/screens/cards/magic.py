@@ -76,6 +76,7 @@ def effect_bone(rig, name, art, at=(0, 0), additive=True, parent=None):
 
 def play(movement, bone, start, seconds, pose_at):
     """Drives a bone by `pose_at(0 to 1)` from `start` on. It rests before that and keeps its last pose after."""
+    assert start + seconds <= movement.duration + 1e-6, f'{bone} would freeze at the end of {movement.name}'
     steps = math.ceil(seconds * SAMPLES_PER_SECOND)
     for step in range(steps + 1):
         movement.key(round(start + seconds * step / steps, 4), {bone: pose_at(step / steps)},

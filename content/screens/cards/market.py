@@ -20,10 +20,10 @@ CAPTION_Y = 208
 FLOOR = 226  # in a scene
 # Picture, caption, words, paint, then the troops from far to near as (unit, x, y, scale).
 SPECIALS = (
-    ('FootMan', 'FootMan', '步兵', CRIMSON, ((pikeman, -80, -18, .6), (samurai, 76, -18, .6), (swordman, -4, 8, .8))),
+    ('FootMan', 'FootMan', '步兵', CRIMSON, ((swordman, -82, -14, .58), (pikeman, 80, -14, .56), (samurai, -2, 8, .74))),
     ('Shooter', 'Shooter', '射手', JADE, ((musketeer, -84, -18, .6), (crossbowman, 72, -18, .6), (archer, -8, 8, .8))),
-    ('Rider', 'Rider', '骑兵', BLUE, ((cavalry_archer, 60, -24, .52), (knight, -34, 8, .66))),
-    ('Cannon', 'Chariot', '战车', VIOLET, ((war_chariot, 30, -36, .52), (cannon, -22, 10, .7))),
+    ('Rider', 'Rider', '骑兵', BLUE, ((cavalry_archer, -72, -20, .5), (knight, 26, 8, .62))),
+    ('Cannon', 'Chariot', '战车', FLAME, ((war_chariot, 14, -18, .56), (cannon, -40, 14, .62))),
     ('5Stars', '5Star', '五星', AMBER, ((knight, -70, -14, .44), (musketeer, 80, -14, .54), (berserk, 4, 8, .64))))
 
 
@@ -110,10 +110,10 @@ def build(assets):
         stall('Draw_GoldDrawBackGround', -1, '金币抽卡', JADE,
               wares(showcase(JADE, treasure(OAK, STEEL, CRIMSON, coin(), (1, 2, 3)))),
               promise('', '十连抽必得', '三星', '卡'), offers('Gold', 'coin', 'blue')),
-        stall('Draw_CrystalDrawBackGround', 0, '钻石抽卡', AZURE,
-              wares(showcase(AZURE, treasure(ROYAL, GOLD, ICE, diamond(), (3, 4, 5)))),
+        stall('Draw_CrystalDrawBackGround', 0, '钻石抽卡', VIOLET,
+              wares(showcase(ROYAL, treasure(AZURE, GOLD, ICE, diamond(), (3, 4, 5)))),
               promise('', '十连抽必得', '四星', '卡'), offers('Crystal', 'diamond', 'blue')),
         stall('Draw_SpecialDrawBackGround', 1, '限时抽卡', CRIMSON, special_wares(), offers('Special', 'diamond', 'amber')),
         size=BOARD)
     assets.layout('UI/MainMenu/DrawCardLayer/DrawCardLayer_1.ExportJson',
-                  ui.screen(stalls, title((112, 612), '招募市场'), size=BOARD))
+                  ui.screen(stalls, title((112, 612), '英雄召唤'), size=BOARD))

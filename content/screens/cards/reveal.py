@@ -137,7 +137,7 @@ def add_lights(rig):
               lambda t: Pose(scale=4 + .4 * math.sin(math.tau * t), alpha=1))
     for name, turn, scale in (('one_rays', 30, 2.3), ('one_counter_rays', -30, 1.7)):
         one.track(effect_bone(rig, name, sunburst(150, GOLD[0]), ONE_PLACE),
-                  lambda t, turn=turn, scale=scale: Pose(turn * t, scale=scale, alpha=.85))
+                  lambda t, turn=turn, scale=scale: Pose(turn * t, scale=scale, alpha=.6))
     for i, (x, y) in enumerate(ring(10, 150, .3)):
         one.track(effect_bone(rig, f'one_glint{i}', SPARKS[0], (x * 1.7, ONE_PLACE[1] + y)),
                   lambda t, i=i: Pose(scale=max(0, math.sin(math.tau * (t + i * .37))), alpha=1))
@@ -153,7 +153,7 @@ def turn_over(rig, movement, bone, place, start, event, reach=1):
     play(movement, effect_bone(rig, f'{bone}_ring', RING, place), shown, .35 * reach ** .5, swell(.6, 1.25 * reach))
     count = 5 * reach
     for i in range(count):
-        play(movement, effect_bone(rig, f'{bone}_spark{i}', SPARKS[i % 3], place), shown, .4 * reach ** .7,
+        play(movement, effect_bone(rig, f'{bone}_spark{i}', SPARKS[i % 3], place), shown, .4 * reach ** .45,
              thrown(360 * i / count + place[0], (100 - 18 * (i % 2)) * reach, .6 + .15 * reach, 14 * reach, 40))
 
 
@@ -184,7 +184,7 @@ def add_deals(rig):
         turn_over(rig, ten, bone, place, start + .55, f'ShowCard{i + 1}')
     conclude(ten, 2.9)
 
-    one = rig.movement('OneCard', 1.6)
+    one = rig.movement('OneCard', 1.7)
     play(one, effect_bone(rig, 'one_halo', HALO, ONE_PLACE), .3, .9,
          lambda t: Pose(scale=1 + 3 * t, alpha=min(1.2 * t, 5 - 5 * t)))
     place = tuple(a + b for a, b in zip(ONE_PLACE, ONE_BONE_OFFSET))

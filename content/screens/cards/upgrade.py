@@ -65,9 +65,9 @@ def values_plate():
         y = 195 - 54 * i
         rows += [ImageView('', (28, y), image=Picture.around(put(emblem, scale=.8))),
                  ui.label('', (54, y + 13), words, 17, GOLD[2], anchor=ui.LEFT),
-                 spaced_number(f'CardUpgrade_{name}', (50, y - 10), SPACING, 18, anchor=ui.LEFT),
-                 ImageView(f'CardUpgrade_{name}Plus', (134, y - 10), image=plus),
-                 scaled_number(f'CardUpgrade_{name}Increase', (140, y - 10), 16, .8, anchor=ui.LEFT)]
+                 spaced_number(f'CardUpgrade_{name}', (50, y - 11), SPACING, 20, anchor=ui.LEFT),
+                 ImageView(f'CardUpgrade_{name}Plus', (108, y + 12), image=plus),
+                 scaled_number(f'CardUpgrade_{name}Increase', (114, y + 12), 16, .8, anchor=ui.LEFT)]
     return shaded_plate((650, SCENE_Y - 4), (204, 228), rows)
 
 
