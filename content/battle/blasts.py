@@ -7,7 +7,7 @@ from pipeline.picture import GROUND_DENSITY, Picture
 FALL_ANGLE, BURST_HEIGHT = math.degrees(math.atan2(450, 300)), 60
 
 FIREWORK = """\
-<particles image="Game/skill_effect/spark.png" count="90" life="0.9 1.6" speed="170 440" size="13 26"
+<particles image="Game/skill_effect/spark.png" count="72" life="0.9 1.6" speed="200 480" size="14 28"
            gravity="-110" drag="2.4" streak="0.004" endScale="0.45"/>
 """
 
@@ -27,6 +27,6 @@ def build(assets):
         'fort_boom_{}.png', [Picture.centred(explosion(t, 124, 9, rubble=STONE), 320, 340) for t in once(8)])
     assets.atlas(BATTLE_SHOTS).sequence(
         'paotai-0{}.png', [Picture.centred(put(explosion(t, 60, 2, 26, OAK), 0, -12), 170, 190) for t in once(8)])
-    spark = glow(0, 0, 9, '#ffffff', .45) + fill(star(4, 15.5, 4), '#ffffff')
+    spark = glow(0, 0, 15, '#ffffff', .4) + fill(star(4, 13, 2.4), '#ffffff')
     assets.picture('Game/skill_effect/spark.png', Picture.centred(spark, 32))
     assets.data('Game/skill_effect/celebration.plist', FIREWORK)

@@ -7,7 +7,7 @@ FIRE = ('#e8481c', '#ff9a28', '#ffe060', WHITE)
 FROST = ('#2c84d8', '#62d0f5', '#c4f4ff', WHITE)
 VENOM = ('#2f8a3c', '#6cd43c', '#ccf870', WHITE)
 HOLY = ('#f0a020', '#ffd34a', '#fff3b0', WHITE)
-SMOKE = ('#9c8c84', '#746468', '#c0b4a8')
+SMOKE = ('#847478', '#5c4c58', '#b0a09c')
 DUST = ('#f4ecd8', '#d4c4a4', WHITE)
 
 
@@ -106,7 +106,8 @@ def explosion(t, radius, seed=1, floor=None, rubble=None):
     art += faded(billow(puffs, paint), 2.3 * (1.05 - t))
     for colour, size, end in zip(FIRE, (.92, .8, .6, .42), (.8, .7, .56, .4)):
         k = size * (1 - (t / end) ** 4)
-        art += fill(blobs(*((x * k, y * k, r * k) for x, y, r in puffs)), colour) if t < end else ''
+        heat = (colour, mix(colour, FIRE[0] if colour != FIRE[0] else CRIMSON[1], .4), mix(colour, FIRE[3], .3))
+        art += billow([(x * k, y * k + radius * .12 * (1 - k), r * k) for x, y, r in puffs], heat, 0) if t < end else ''
     if t < .2:
         art += flash(radius * (.7 + 2.2 * t), seed=seed + int(t * 40), points=10)
     art += splinters(t / .7, radius * 1.2, 11, FIRE[2], seed, radius * .035) if .15 < t < .7 else ''

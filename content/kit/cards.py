@@ -39,10 +39,15 @@ def unknown_head():
 
 def cost_badge():
     """Wide enough for three digits, which the card centres 10 points right of the badge's middle."""
-    plate = solid(box(-15, -11, 46, 22, 10), ('#4a2f72', '#33204f', '#4a2f72'),
-                  line(box(-15, -11, 46, 22, 10), GOLD[0], 3),
-                  sh=(0, 3), w=2)
-    return at(-2, 0, plate) + at(-19, -1, ore(), s=.56)
+    d = box(-17, -10, 46, 20, 10)
+    plate = solid(d, ('#4a2f72', '#33204f', '#4a2f72'), line(d, GOLD[0], 3), sh=(0, 3), w=2)
+    return plate + at(-18, -1, ore(), s=.5)
+
+
+def cooldown_cover():
+    """It shrinks upwards, so its bright lower edge shows the time left even on a card that is greyed as well."""
+    d = box(2, 0, 114, 114, 11)
+    return clip(d, fade(box(0, 0, 116, 114), ('#101c48', .72), ('#1c3c88', .62, .8), (SKY[0], .8, .95), (WHITE, 1)))
 
 
 def level_up_light(t):
@@ -69,13 +74,13 @@ def build(assets):
         **{f'card_front_board_{rank}.png': card(front_board(rank)) for rank in RANKS},
         **{f'{name}_camp_board.png': Picture.centred(at(2, -3, class_badge(name), s=.6), 34, 36) for name in CLASSES},
         'card_head_unknown.png': Picture(unknown_head(), HEAD, HEAD),
-        'card_level_board.png': Picture.centred(put(level_badge(), 0, 3, scale=(1.04, .94)), 38, 42),
+        'card_level_board.png': Picture.centred(put(level_badge(), 0, 3, scale=(1.02, .9)), 42, 42),
         'card_star.png': Picture.centred(put(rank_star(), scale=.52), 24),
         'card_star_dark.png': Picture.centred(put(rank_star(False), scale=.52), 24),
-        'card_tick.png': Picture.centred(chosen, 42),
-        'cd.png': Picture(fill(box(2, 0, 114, 114, 11), '#10142c'), 116, 114),
-        'card_cant_use_tip.png': card(fill(box(1, 1, 118, 118, 14), '#1c1620', .7)),
-        'card_mine_cost_board.png': Picture.centred(cost_badge(), 84, 38),
+        'card_tick.png': Picture.centred(put(chosen, 3, 3, scale=.88), 42),
+        'cd.png': Picture(cooldown_cover(), 116, 114),
+        'card_cant_use_tip.png': card(fill(box(1, 1, 118, 118, 14), '#38323e', .6)),
+        'card_mine_cost_board.png': Picture.centred(cost_badge(), 90, 38),
         'card_xp_progress_bg.png': Picture.centred(at(-54, -7, well(108, 14, 7)), 114, 22),
         'card_xp_progress_bar.png': Picture(fluid(105, 11), 105, 11),
         'cardview_xp.png': Picture.centred(at(-38, 0, experience(), s=.62) + lettering(-13, 0, '+', 24, GO[2]), 104,
@@ -84,6 +89,6 @@ def build(assets):
         'upgrade_tip.png': Picture.around(upgrade)})
     atlas.sequence('CardLight{}.png', [Picture.centred(level_up_light((i + .5) / LIGHT_FRAMES), 124, 200)
                                        for i in range(LIGHT_FRAMES)])
-    assets.picture('Game/card_level_number.png', strip((30, 50), advance=27))
-    assets.picture('Game/card_mine_cost_atlas.png', strip((24, 31), advance=19, height=26))
+    assets.picture('Game/card_level_number.png', strip((30, 50), advance=27, height=43))
+    assets.picture('Game/card_mine_cost_atlas.png', strip((24, 31), advance=19, height=24))
     assets.picture('Game/cardview_xp_atlas.png', strip((30, 50), GO[2], advance=28))

@@ -38,11 +38,11 @@ def player_corner():
         Button('Button_player_name', at_plate(196, 48), image=nothing, size=(184, 72)),
         # The name's label, 140 by 40 with its text at the top, hangs 2 to the left of this point and 9 below it.
         TextField('TextField_name', at_plate(122, 31), size=(140, 26), anchor=ui.LEFT, text=''),
-        LoadingBar('ProgressBar_rank_bar', at_plate(196, 65), image=Picture(pieces.fluid(144, 14, ICE), 144, 14)),
+        LoadingBar('ProgressBar_rank_bar', at_plate(196, 65), image=Picture(pieces.fluid(144, 14, pieces.AZURE), 144, 14)),
         ImageView('Image_exp', at_plate(120, 63), image=Picture.centred(put(experience(), scale=.6), 28)),
-        ui.number('AtlasLabel_current_xp', at_plate(193, 65), 0, 14, anchor=ui.RIGHT),
+        ui.number('AtlasLabel_current_xp', at_plate(191, 65), 0, 14, anchor=ui.RIGHT),
         ui.number('AtlasLabel_xp_slash', at_plate(198, 65), '/', 14),
-        ui.number('AtlasLabel_total_xp', at_plate(203, 65), 50, 14, anchor=ui.LEFT),
+        ui.number('AtlasLabel_total_xp', at_plate(205, 65), 50, 14, anchor=ui.LEFT),
         ui.number('AtlasLabel_rank', at_plate(86, 85), 1, 17),
         image=Picture(player_plate(), *PLATE), z=2)
 
@@ -63,7 +63,8 @@ def resource_bar(assets, name, left, pitch, y, scale, back):
     width = pitch - 26
 
     def number(widget, x, row=y, **keys):
-        return TextAtlas(f'AtlasLabel_{widget}', (x, row), text='0', image=numerals, cell=cell, scale=scale, **keys)
+        return TextAtlas(f'AtlasLabel_{widget}', (x, row), text='0', image=numerals, cell=cell, advance=cell[0] - 3,
+                         scale=scale, **keys)
 
     def counter(widget, index, icon, extra=0):
         x = left + index * pitch

@@ -61,6 +61,6 @@ def build(assets):
     size = (960, ui.HEIGHT)
     assets.layout('UI/MainMenu/ChooseNewCardLayer/ChooseNewCardLayer_1.ExportJson', ui.screen(first_card(), size=size))
     assets.layout('UI/MainMenu/PickUpNameLayer/PickUpNameLayer_1.ExportJson', ui.screen(name_entry(), size=size))
-    # The code tints it pure green.
-    field = Picture(fade(box(0, 0, 40, 30, 7), '#1c1c1c', '#383838'), 40, 30, insets=9)
+    # The code tints it pure green, which leaves black as it is.
+    field = Picture(fill(box(0, 0, 40, 30, 7), '#000000', .2), 40, 30, insets=9)
     assets.atlas('UI/MainMenu/mainmenu_btns.plist').frame('player_name_editbox_bg.png', field)

@@ -81,10 +81,12 @@ def link(nodes):
 class Game:
     """One run of the game. Leaving the `with` block quits it and checks that it ended cleanly with nothing missing."""
 
-    def __init__(self, data_dir, width=1136, seed=1, time=START_TIME, draw=False, cloud_url=None, env=None):
+    def __init__(self, data_dir, width=1136, seed=1, time=START_TIME, draw=False, cloud_url=None, env=None, zoom=1):
+        """`width` is in points, and the frame has `zoom` pixels to a point."""
         self.data_dir, self.width, self.ended = Path(data_dir), width, False
         self.history, self.sounds, self.analytics, self.missing = [], [], [], []
-        self.arguments = [str(BIN / "vexmoor-drive"), "--data-dir", str(data_dir), "--size", f"{width}x{HEIGHT}",
+        size = f"{round(width * zoom)}x{round(HEIGHT * zoom)}"
+        self.arguments = [str(BIN / "vexmoor-drive"), "--data-dir", str(data_dir), "--size", size,
                           "--seed", str(seed), "--time", str(time), "--draw-on-demand" if draw else "--no-draw",
                           *(["--cloud-url", cloud_url] if cloud_url else [])]
         self.process = subprocess.Popen(self.arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8",

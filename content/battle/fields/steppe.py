@@ -19,12 +19,15 @@ def ger(trim):
 
 
 def horse(coat, grazing):
-    neck = ((9, -17, 4.4), (17, -13, 3), (21, -3, 2)) if grazing else ((9, -17, 4.6), (15, -27, 3), (23, -24, 2))
-    dark = mix(coat, INK, .5)
-    return (shadow(0, 0, 16) + line('M-10-13L-11 0M-6-13L-5 0M7-13L6 0M10-13L12 0', mix(coat, INK, .2), 2.2)
-            + fill(taper((-12, -19, 1), (-17, -14, 2.2), (-17, -4, .6)), dark)
-            + put(fill(taper(*neck[:2]), dark), -1, -2)
-            + fill(oval(0, -16, 13, 6), coat) + fill(taper(*neck), coat))
+    paint, dark = tone(coat), mix(coat, INK, .55)
+    body = 'M-13-17Q-13-23-6-23Q0-21 6-23L13-17Q13-12 10-11L10.5 0H7.5L6-10Q0-8-6-11L-8.5-6-8 0H-11L-12-7Q-11-11-13-17Z'
+    neck = 'M-4 3Q-3-8 4-13L5-17 7.5-13Q10-12 15-5Q15-1 11-2L7-4Q5 0 5 5Z'
+    mane = fill(taper((-5, 1, .8), (-2, -8, 2.2), (5, -13, 1.2)), dark)
+    head = mane + solid(neck, paint, sh=(1, 1), w=.6, hi=.6, ink=dark) + fill(oval(8.4, -8.6, .8), INK)
+    return (shadow(0, 0, 16) + line('M-5-12L-4 -1M3-12L3 -1', paint[1], 2.4)
+            + fill(taper((-12, -20, 1), (-17, -16, 2.6), (-17, -4, .6)), dark)
+            + solid(body, paint, sh=(1, 2), w=.6, hi=.8, ink=dark) + line('M-10.4-.6h2M8.2-.6h2', dark, 1.6)
+            + put(head, 8, -19, 92 if grazing else 0))
 
 
 def sheep(x, y):

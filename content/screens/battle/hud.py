@@ -1,5 +1,5 @@
 """The head-up display: the card bar, the castles' health, the clock and the buttons."""
-from kit import icons, pieces
+from kit import frames, icons, pieces
 from kit import widgets as ui
 from kit.digits import strip
 from pen import *
@@ -41,7 +41,7 @@ def mine_gauge():
         ImageView('Image_mine', (38, 64), image=Picture.around(medallion)),
         ui.label('Label_mine_level', (98, 97), '矿场Lv', 15),
         spaced_number('AtlasLabel_mine_level', (124, 97), 1, 13, 'white', -8, anchor=ui.LEFT),
-        ui.well('Image_title_board', (70, 10), (128, 36))]
+        ImageView('Image_title_board', (70, 12), image=frames.well_picture(128, 29, 11))]
 
 
 def skill():
@@ -115,10 +115,11 @@ def clock():
 
 def unit_relation():
     """Who beats whom: the arrows run clockwise from the footman to the shooter to the rider."""
-    disc = fill(oval(0, 0, 47), '#2a180c', .55) + line(oval(0, 0, 47), GOLD[1], 2)
-    arrows = each(at(x, y, icons.arrow(), s=.42, r=60 + 120 * i) for i, (x, y) in enumerate(ring(3, 31, .5)))
+    rim = oval(0, 0, 47)
+    disc = fill(rim, pieces.WELL, .86) + line(rim, INK, 6) + line(rim, GOLD[0], 2.6)
+    arrows = each(at(x, y, icons.arrow(), s=.42, r=60 + 120 * i) for i, (x, y) in enumerate(ring(3, 30, .5)))
     badges = each(at(x, y, icons.class_badge(name), s=.68)
-                  for name, (x, y) in zip(('footman', 'shooter', 'rider'), ring(3, 32)))
+                  for name, (x, y) in zip(('footman', 'shooter', 'rider'), ring(3, 30)))
     return disc + arrows + badges + lettering(0, 0, '克', 17, GOLD[2])
 
 
@@ -153,5 +154,5 @@ def build(assets):
         clock(),
         Button('Button_pause', (38, 528), image=pause_button()),
         Button('Button_speed_up', (102, 528), image='speed_up_button_pressed.png'),
-        ImageView('Image_unit_relation', (906, 508), image=Picture.centred(unit_relation(), 104)),
+        ImageView('Image_unit_relation', (902, 508), image=Picture.centred(unit_relation(), 104)),
         size=SIZE))

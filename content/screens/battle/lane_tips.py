@@ -10,12 +10,13 @@ WIDTH, CAP = 776, 12
 def band(height):
     """Bright along its edges and clear in the middle, so that the units on it stay easy to see."""
     d = box(1.5, 1.5, WIDTH - 3, height - 3, CAP - 2)
-    return fade(d, ('#ffffff', .8), ('#ffffff', .4), ('#ffffff', .8)) + line(d, '#ffffff', 3)
+    white = '#ffffff'
+    return fade(d, (white, .8), (white, .32, .24), (white, .32, .76), (white, .8)) + line(d, white, 3)
 
 
 def bar_end(height):
-    return Picture(fill(f'M0 1H2Q{CAP} 1 {CAP} {CAP}V{height - CAP}Q{CAP} {height - 1} 2 {height - 1}H0Z', '#ffffff'),
-                   CAP, height)
+    return Picture(fill(f'M0 1H2Q{CAP} 1 {CAP} {CAP}V{height - CAP}Q{CAP} {height - 1} 2 {height - 1}H0Z', '#ffffff',
+                        .7), CAP, height)
 
 
 def divider(height):
@@ -29,7 +30,7 @@ def count(number, scale):
                + solid('M-9-6Q-9-16 0-16T9-6Z', STEEL, sh=(1, 1), w=2) + rod('M0-17q1-5 6-4', CRIMSON[0], 3, 1.4)
                + fill(blobs((-2, -2, 1.2), (4, -2, 1.2)), INK))
     left = -(number * 17 + 36) / 2
-    art = each(at(left + 8 + 17 * i, 2, soldier) for i in range(number)) + digits(-left - 12, 0, number, 38, GOLD[0])
+    art = each(at(left + 8 + 17 * i, 2, soldier) for i in range(number)) + digits(-left - 12, 0, number, 32, GOLD[0])
     return Picture.centred(put(art, scale=scale), 104 * scale, 60 * scale)
 
 

@@ -21,8 +21,15 @@ REWARD_Y, RANK_Y, CARD_Y, STRIP_Y, BUTTON_Y = 378, 327, 246, 126, 54
 REWARD_X = [TEAM_X + 197 * i for i in (-1, 0, 1)]
 CARD_X = [TEAM_X + 95 * (i - 2.5) for i in range(6)]
 RANK_BAR = (404, 18)
-RIBBON_Y = 460
+RIBBON_Y = 466
 SPACING = -2
+
+
+def maxims():
+    """Fills the strip of a result that has none of its own. Its middle is bare, as the two times leave a gap there."""
+    words = (lettering(-16, 0, '知己知彼，百战不殆', 19, OAK[1], None, 'end', 2)
+             + lettering(18, 0, '养兵千日，用在一时', 19, OAK[1], None, 'start', 2))
+    return words + pieces.rule(700, 450)
 
 
 def board(name, plates):
@@ -42,7 +49,7 @@ def board(name, plates):
         ui.well('Image_team_well', place(TEAM_X, CARD_Y - 21), (TEAM_WIDTH, 150), kind='paper'),
         [ImageView('Image_socket', place(x, CARD_Y), image=socket) for x in CARD_X],
         ImageView('Image_trophy', place(*COLUMN_CENTRE), image=Picture.centred(trophy, 160, 200)),
-        ui.rule('Image_foot_rule', place(MIDDLE, STRIP_Y), 700), touch=True)
+        ImageView('Image_maxims', place(MIDDLE, STRIP_Y), image=Picture.centred(maxims(), 720, 28)), touch=True)
 
 
 def amount(name, position, value=0, **keys):
@@ -93,7 +100,7 @@ def dropped_card():
                   ImageView('Image_drop_rays', (x, 116), image=Picture.centred(sunburst(76, GOLD[0], 12), 152)),
                   ImageView('Image_drop_socket', (x, 116), image=Picture.centred(empty, 90)),
                   ImageView('Image_drop_card_1', (x, 116), size=(84, 84)),
-                  ui.body('Label_drop_hint', (x, 32), '卡牌会放入兵营', 17))
+                  ui.body('Label_drop_hint', (x, 32), '卡牌会放入军营', 17))
 
 
 def advice():

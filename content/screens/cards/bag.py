@@ -9,7 +9,7 @@ from kit.digits import digits
 from kit.pieces import *
 from pipeline.layout import Button, ImageView, Layout, ScrollView
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, own_atlas, title
+from screens.cards.common import BOARD, own_atlas, title, watermark
 
 PATH = 'UI/MainMenu/BagLayer/BagLayer_1.ExportJson'
 TABS = (('Bag_AllCardsButton', '全部', shield), ('Bag_FootManButton', '步兵', CLASSES['footman'][1]),
@@ -77,6 +77,7 @@ def build(assets):
     lintel = ui.slab('Bag_ShaderImage', before((485, 552), (0, -20)), (700 - WIDER, 44),
                      ImageView('Image_order', (350, 24), image=order), kind='wood', z=2)
     assets.layout(PATH, ui.screen(
-        ui.well('BagLayer_BackGround', before((137, 66), RECENTRE), (696 - WIDER, 500 - 50), anchor=(0, 0)),
+        ui.well('BagLayer_BackGround', before((137, 66), RECENTRE), (696 - WIDER, 500 - 50), watermark((348, 230)),
+                anchor=(0, 0)),
         Layout('Bag_ScrollViewBack', (258, 95), size=(422, 421)),
         grid, lintel, hanging, size=BOARD))

@@ -1,8 +1,8 @@
 """What the layouts of the card screens share."""
 from kit import frames
 from kit import widgets as ui
-from kit.icons import heart, horse, shield, sword
-from pen import GOLD, box, fill, lettering, line, put
+from kit.icons import coat_of_arms, heart, horse, shield, sword
+from pen import GOLD, WOOD, box, fill, lettering, line, put
 from pipeline.layout import ImageView
 from pipeline.picture import UI_DENSITY, Picture
 
@@ -23,6 +23,12 @@ def title(position, words):
     """The screen's name, beside the back button."""
     picture = Picture(lettering(6, 0, words, 28, anchor='start', gap=2), 136, 48, 0, -24)
     return ImageView('Image_title', position, image=picture, anchor=ui.LEFT)
+
+
+def watermark(position):
+    """A faint coat of arms, so that a hollow with few cards in it does not look bare."""
+    return ImageView('Image_watermark', position, image=Picture.around(put(coat_of_arms(WOOD), scale=2.8), density=1),
+                     opacity=30)
 
 
 def spaced_number(name, position, offset, height=22, colour='white', **keys):

@@ -7,9 +7,9 @@ from pipeline.picture import Picture
 from screens.cards.common import BOARD, spaced_number, title
 from screens.cards.magic import *
 from screens.cards.scenes import framed_scene
-from screens.title.cover import posed
 from units.chariots import cannon, war_chariot
 from units.foot import berserk, pikeman, samurai, swordman
+from units.lib.stills import posed
 from units.riders import cavalry_archer, knight
 from units.shooters import archer, crossbowman, musketeer
 

@@ -11,8 +11,8 @@ STAGE_PATH = 'UI/BattlePreparing/BattlePreparePvEInfoLayer/BattlePreparePvEInfoL
 ARENA_PATH = 'UI/BattlePreparing/BattlePreParePvPInfoLayer/BattlePreParePvPInfoLayer_1.ExportJson'
 # The frame reaches beyond the root's box on both sides: six enemies in a row need the width.
 SIZE, MIDDLE = (400, 374), 195
-ENEMY_STEP, ENEMY_Y = 70.6, 109
-RULE_Y, BUTTON_Y = 165, 42
+ENEMY_STEP, ENEMY_Y = 75.4, 109
+RULE_Y, BUTTON_Y = 160, 37
 
 INK_DIGITS, INK_CELL = 'UI/BattlePreparing/ink_digits.png', (20, 26)
 
@@ -49,7 +49,7 @@ def name_scroll():
 
 
 def enemy_stamp():
-    """The code puts this at (150, 167) and tilts it by 15 degrees; it is drawn so as to lie level on the rule."""
+    """The code puts this at (150, 167) and tilts it by 15 degrees; it is drawn so as to lie level on the rack's edge."""
     plate = 'M-52-12H52L60 0 52 12H-52L-60 0Z'
     sign = (drop(plate, 2) + solid(plate, CRIMSON, line(plate, GOLD[0], 3), sh=(0, 3), w=2)
             + lettering(1, -1, '敌方阵容', 18, CREAM, None, gap=3))
@@ -58,8 +58,13 @@ def enemy_stamp():
 
 def boss_mark():
     """Lies over the leader's card, and shares its middle."""
-    return (line(box(-36, -36, 72, 72, 9), INK, 6) + line(box(-36, -36, 72, 72, 9), GOLD[0], 2.6)
-            + at(0, -41, crown(), s=.66))
+    return at(0, -43, glow(0, 0, 20, GOLD[2], .7), crown(), s=.72)
+
+
+def enemy_rack():
+    """A dark band right across the panel, frame and all: six cards are wider than the parchment."""
+    band = box(-232, -42, 464, 84, 8)
+    return drop(band, 3) + solid(band, ('#6a2224', '#4a161c', '#6a2224'), line(band, GOLD[0], 4), sh=(0, -4), w=2.4)
 
 
 def stage_panel():
@@ -67,18 +72,17 @@ def stage_panel():
     for i, (x, y, size, turn) in enumerate(((-45, 257, 46, -12), (0, 254, 54, 0), (45, 257, 46, 12))):
         for name, icon in ((f'Image_star_dark_{i + 1}', 'star_dark'), (f'Image_star_{i + 1}', 'star')):
             stars.append(ui.icon(name, (MIDDLE + x, y), icon, size, rotation=turn))
-    empty = Picture.centred(fill(box(-32, -32, 64, 64, 8), PARCHMENT[1], .55)
-                            + at(0, 0, fill(star(4, 9, 3.5), PARCHMENT[2], .8)), 66)
+    empty = Picture.centred(fill(box(-33, -33, 66, 66, 8), '#2c0c12', .5) + at(0, 0, swords(), s=.9, o=.16), 68)
     enemies = [ImageView(f'Image_card_{i + 1}', (MIDDLE + (i - 2.5) * ENEMY_STEP, ENEMY_Y), image=empty)
                for i in range(6)]
-    size, middle = (132, 50), (66, 27)
+    size, middle = (132, 46), (66, 25)
     return ui.screen(
         frame('chapter_1'),
         ImageView('Image_name_scroll', (112, 350), image=Picture(name_scroll(), 258, 56, -28, -28)),
         ui.body('Label_city_name', (40, 354), '', anchor=ui.LEFT, visible=False),
         stars,
         ui.body('Label_city_info_limited', (MIDDLE - 135, 235), '', visible=False),
-        ui.rule('Image_rule', (MIDDLE, RULE_Y), 400),
+        ImageView('Image_enemy_rack', (MIDDLE, ENEMY_Y), image=Picture.around(enemy_rack())),
         enemies,
         ui.body('Label_stamina', (2, BUTTON_Y + 1), '体力消耗:', 18, anchor=ui.LEFT),
         ui.icon('Image_stamina', (99, BUTTON_Y), 'stamina', 36),

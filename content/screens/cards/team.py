@@ -4,7 +4,7 @@ from kit import widgets as ui
 from kit.pieces import *
 from pipeline.layout import ImageView, Layout
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, own_atlas, spaced_number, title
+from screens.cards.common import BOARD, own_atlas, spaced_number, title, watermark
 
 PATH = 'UI/BattlePreparing/BattlePreparingLayer/BattlePreparingLayer_1.ExportJson'
 SHELF = 184
@@ -43,7 +43,7 @@ def build(assets):
     slots = [ImageView(f'Image_card_{i + 1}', (FIRST_SLOT_X + SLOT_STEP * i, SLOT_Y), image=locked) for i in range(6)]
     assets.layout(PATH, ui.screen(
         title((112, 612), '选择队伍'),
-        ui.well('Image_bag_well', (667, 383), (420, 384)),
+        ui.well('Image_bag_well', (667, 383), (420, 384), watermark((210, 176))),
         shelf(),
         ui.well('Image_skill_well', (354, LINE_Y - 1), (678, 36), kind='stone'),
         ui.icon('Image_skill_icon', (40, LINE_Y), 'crown', 30),

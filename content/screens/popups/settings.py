@@ -57,8 +57,8 @@ def build(assets):
     for name, words, emblem in (('music', '音乐', note()), ('sound', '音效', loudspeaker())):
         atlas.frame(f'setting_{name}_btn.png', switch(words, emblem, False))
         atlas.frame(f'setting_{name}_btn_pressed.png', switch(words, emblem, True))
-    # The code tints it pure green.
-    field = fade(box(2, 7, 44, 46, 9), '#181818', '#343434')
+    # The code tints it pure green, which leaves black as it is.
+    field = fill(box(2, 7, 44, 46, 9), '#000000', .2)
     atlas.frame('setting_player_name_editbox_bg.png', Picture(field, 48, 60, insets=(16, 20, 16, 20)))
 
     assets.layout(LAYOUT, ui.screen(

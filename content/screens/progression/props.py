@@ -1,17 +1,10 @@
 """Drawings that the castle, mission, trial and ranking screens share."""
 from kit.pieces import *
 from screens.town.buildings import barrel
-from units.lib.rig import Stance
+from units.lib.stills import posed
 
 ROCK = ('#a08c84', '#6f5c66', '#cdb9a4')
 DARK_ROCK = ('#7d6c74', '#574858', '#a08c84')
-
-
-def posed(unit, move=None, moment=0):
-    """A unit (its module) at rest or at a moment (0 to 1) of a movement, about 240 tall, standing on the origin."""
-    figure = unit.figure()
-    rig = figure.rig
-    return Stance(rig, figure.moves[move].pose(rig, moment, True) if move else rig.rest).draw()
 
 
 def sunburst(d, paint, x, y, r):

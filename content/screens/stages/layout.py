@@ -4,6 +4,7 @@ from kit import widgets as ui
 from kit.icons import *
 from pipeline.layout import Button, ImageView, Layout, PageView, ScrollView
 from pipeline.picture import Picture
+from screens.cards.common import title
 from screens.stages.route import MAP_HEIGHT, MAP_WIDTH, STAGES
 
 FOLDER = 'UI/MainMenu/StageSelectLayer'
@@ -54,14 +55,14 @@ def stage_pieces():
         'stage_perfect.png': stamp(put(crown(), 0, 1, scale=.62), CRIMSON)}
 
 
-def chapter_button(number, title):
+def chapter_button(number, words):
     """The chosen chapter's tab reaches over to the map."""
     def picture(paint, width):
         d = f'M14 0H{width}V76H14Q0 76 0 62V14Q0 0 14 0Z'
         gloss = fill(box(4, 4, width - 6, 28, 9), paint[2], .4)
         return Picture(pieces.drop(d, 3) + solid(d, paint, gloss, sh=(0, 6)), 164, 86, -3, -3)
 
-    return Button(f'Button_chapter_{number}', (94, 607 - 91 * number), text=title, fontSize=28, outline=(INK, 3),
+    return Button(f'Button_chapter_{number}', (94, 607 - 91 * number), text=words, fontSize=28, outline=(INK, 3),
                   image=picture(tone('#a06c34'), 156), pressed=picture(AMBER, 158))
 
 
@@ -90,10 +91,10 @@ def build(assets):
     page = Layout('Panel_page', (0, 0),
                   ScrollView('ScrollView_stage_icon', (0, 0), places, size=size, innerSize=size, clip=False), size=size)
     root = ui.screen(
-        ui.back_button('Button_back', (58, 610)), ui.heading('Label_title', (118, 612), '关卡选择', 28, anchor=ui.LEFT),
+        ui.back_button('Button_back', (58, 610)), title((112, 612), '关卡选择'),
         difficulty_tab('Button_normal', 706, '普通', 'green', shield()),
         difficulty_tab('Button_hard', 866, '精英', 'red', swords()),
-        [chapter_button(number, title) for number, (title, _) in enumerate(CHAPTERS, 1)],
+        [chapter_button(number, words) for number, (words, _) in enumerate(CHAPTERS, 1)],
         ImageView('Image_chapter_map', middle, size=size),
         ImageView('Image_map_frame', middle, image=map_frame(), size=(MAP_WIDTH + 20, MAP_HEIGHT + 20)),
         PageView('PageView_normal', MAP_CORNER, page, size=size, clip=False),

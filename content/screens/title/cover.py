@@ -13,17 +13,12 @@ from screens.title.logo import CAPITALS, gilded, logo
 from screens.town import props
 from units.chariots import cannon, mangonel
 from units.foot import berserk, pikeman, samurai, swordman, two_handed
-from units.lib.rig import Stance
+from units.lib.stills import posed
 from units.riders import camel, cavalry_archer, knight, war_elephant
 from units.shooters import archer, musketeer
 
 WIDTH, HEIGHT, SHOWN_SCALE = 1520, 640, 1.25
 MIDDLE, HORIZON = 550, 440  # the code puts the logo over x = 550
-
-
-def posed(unit, movement, time):
-    figure = unit.figure()
-    return Stance(figure.rig, figure.moves[movement].pose(figure.rig, time, True)).draw()
 
 
 def sky():

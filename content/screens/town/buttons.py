@@ -8,12 +8,12 @@ from screens.town.buildings import *
 # The hub fixes the middle of each button. `foot` is where the building stands in it, counted from that middle.
 Site = namedtuple('Site', 'name draw size foot scale')
 SITES = {
-    'castle': Site('主城', castle, (300, 310), (0, 116), .89),
+    'castle': Site('主城', castle, (300, 324), (0, 116), .89),
     'mission': Site('任务', notice_board, (190, 180), (0, 44), 1),
-    'jjc': Site('竞技场', arena, (336, 228), (58, 60), .94),
-    'trial': Site('试炼', trial_tower, (206, 312), (-21, 108), .93),
+    'jjc': Site('竞技场', arena, (340, 228), (74, 60), .88),
+    'trial': Site('试炼', trial_tower, (240, 312), (-42, 100), .9),
     'fight': Site('出征', war_gate, (304, 284), (0, 70), .98),
-    'camp': Site('军营', camp, (280, 240), (10, 52), 1),
+    'camp': Site('军营', camp, (280, 252), (10, 52), 1),
     'market': Site('召唤', summoning_house, (216, 224), (0, 66), 1)}
 
 

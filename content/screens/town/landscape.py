@@ -2,8 +2,12 @@
 
 All are drawn in one space: x as on the dial, y down from the top of the screen.
 """
-from screens.town.props import *
 from pipeline.picture import GROUND_DENSITY, Picture
+from screens.town.props import *
+from units.foot import militia, monk, pikeman, swordman
+from units.lib.stills import posed
+from units.riders import camel
+from units.shooters import archer
 
 DIAL_WIDTH, DIAL_HEIGHT = 1556, 900
 MIDDLE = DIAL_WIDTH // 2
@@ -17,8 +21,8 @@ ROADS = (('M797 296Q794 370 778 436', 54), ('M778 440C756 520 744 590 790 760', 
          ('M778 430Q880 370 1010 364T1131 348', 26), ('M1040 364Q1150 384 1178 480T1296 596', 26),
          ('M752 580Q690 610 590 590', 36), ('M756 570Q800 640 986 606', 52),
          ('M300 512Q180 540 90 500T-200 520', 22), ('M1296 596Q1400 560 1450 500T1750 480', 22))
-YARDS = blobs((778, 440, 84, 38), (797, 302, 120, 20), (562, 574, 126, 34), (988, 588, 140, 28), (300, 500, 104, 24),
-              (1286, 592, 80, 20), (444, 334, 70, 14))
+YARDS = blobs((778, 440, 84, 38), (797, 302, 120, 20), (562, 574, 126, 34), (988, 588, 140, 28), (320, 500, 100, 24),
+              (1266, 586, 78, 20), (444, 334, 70, 14))
 GREEN_INK = '#25603a'
 # (drawing, the colour of its outline, (x, y, scale) of each copy)
 PROPS = (
@@ -27,18 +31,23 @@ PROPS = (
      (1680, 590, 1.2), (1620, 402, .8), (1232, 290, .6)),
     (tree(), GREEN_INK, (1010, 272, .62), (270, 312, .62), (176, 560, .85), (1330, 326, .7), (-20, 400, .8),
      (1440, 372, .7), (-120, 440, .9), (1690, 440, .9), (560, 270, .5)),
-    (tree(BLOSSOM), '#8f4660', (1170, 572, .66), (476, 420, .56), (92, 362, .66), (1600, 560, .9)),
+    (tree(BLOSSOM), '#8f4660', (1160, 548, .6), (478, 430, .56), (92, 362, .66), (1600, 560, .9)),
     (tree(AUTUMN), WOOD[0], (160, 340, .62), (1246, 380, .6), (-50, 590, .9), (1002, 330, .5)),
-    (bush(), GREEN_INK, (634, 326, .9), (952, 318, .8), (404, 548, .8), (1366, 440, .8), (20, 540, .9), (566, 338, .6)),
+    (bush(), GREEN_INK, (626, 306, .8), (952, 318, .8), (390, 590, .8), (1366, 440, .8), (20, 540, .9), (560, 330, .6)),
     (rock(), STONE[1], (1164, 626, .8), (660, 634, .8), (1490, 540, .9), (470, 630, .6)),
-    (fence(), WOOD[1], (660, 384, .8), (1198, 424, .75), (130, 470, .8), (1440, 470, .8)),
-    (sheep(), '#5c4a48', (1146, 446, .8), (1540, 540, .9), (1586, 474, .7)),
+    (fence(), WOOD[1], (862, 346, .7), (1180, 400, .7), (130, 470, .8), (1440, 470, .8)),
+    (sheep(), '#5c4a48', (1136, 452, .7), (1180, 478, .6), (1540, 540, .9), (1586, 474, .7)),
     (fountain(), WOOD[1], (778, 446, .95)),
-    (lamp_post(), WOOD[1], (708, 516, 1), (812, 500, 1)),
+    (lamp_post(), WOOD[1], (712, 500, 1), (832, 492, 1)),
     (windmill(), WOOD[1], (1506, 440, 1)),
     (cottage(), WOOD[1], (116, 430, .95), (-70, 490, 1)),
     (cottage(BLUE), WOOD[1], (34, 456, .85), (1640, 462, .95)),
     (haystack(), WOOD[1], (160, 612, .9), (1404, 446, .6)))
+
+# (unit, its movement and the moment of it, x, y, whether it faces left)
+TOWNSFOLK = ((pikeman, 'idle', 0, 706, 596, False), (swordman, 'walk', .3, 776, 630, False),
+             (archer, 'idle', .3, 786, 546, True), (monk, 'walk', .2, 858, 416, True),
+             (militia, 'walk', .7, 536, 382, False), (camel, 'walk', .3, 1016, 364, True))
 
 
 def crest(x):
@@ -102,17 +111,24 @@ def roads(rng):
     return art
 
 
+def townsfolk():
+    """(y, drawing) of each; they grow towards the foot of the screen."""
+    return [(y, at(x, y, shadow(56), reinked('#5c3c20', posed(unit, move, moment)), s=.11 + y / 3600, flip=left))
+            for unit, move, moment, x, y, left in TOWNSFOLK]
+
+
 def hill():
     rng = random.Random(7)
     outline = poly([(x, crest(x)) for x in range(LEFT, RIGHT + 20, 20)] + [(RIGHT, 760), (LEFT, 760)])
     ground = fade(outline, '#b4de66', '#84c650', '#58a846') + grass(rng) + roads(rng) + line(outline, '#dcf28c', 7)
-    standing = sorted((y, at(x, y, reinked(ink, art), s=s)) for art, ink, *places in PROPS for x, y, s in places)
+    props = [(y, at(x, y, reinked(ink, art), s=s)) for art, ink, *places in PROPS for x, y, s in places]
+    standing = sorted(props + townsfolk())
     hedge = reinked('#1a4a34', bush(('#2f8450', '#1f6044', '#55ac5c'), None))
     hedges = ((-120, 700, 2.6), (-10, 706, 2.2), (210, 664, 2.2), (300, 672, 2), (440, 668, 1.6), (506, 666, 1.1),
               (1210, 670, 1.4), (1390, 676, 1.9), (1580, 708, 2.4), (1690, 700, 2.6), (100, 716, 2), (1480, 722, 2))
     return (line(outline, '#3f8448', 6) + clip(outline, ground) + glow(988, 480, 215, '#fff6b0', .9, 175)
-            + at(1490, 612, pond(), s=.78) + at(62, 596, wheat_field()) + each(art for _, art in standing)
-            + each(at(x, y, hedge, s=s) for x, y, s in hedges))
+            + at(676, 356, pond(), s=.66) + at(1490, 612, pond(), s=.78, flip=True) + at(62, 596, wheat_field())
+            + each(art for _, art in standing) + each(at(x, y, hedge, s=s) for x, y, s in hedges))
 
 
 def build(assets):
