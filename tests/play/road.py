@@ -1,4 +1,6 @@
 """The steps from the title screen to the hub, the stage map, the team selection and a battle, by touches alone."""
+from driver import HEIGHT
+from saves import read_save
 
 # The town's buildings, by their pictures.
 CASTLE, MISSIONS, ARENA, TRIALS, FIGHT, BAG, MARKET = (
@@ -58,13 +60,17 @@ def dismiss_popups(game):
             game.tap_on(name="Button_ok" if shown[-1] == "PopDialogLayer" else "Button_close", inside=shown[-1])
 
 
+def way_out(game):
+    """The close or back button of the topmost screen, or None in the plain town."""
+    return game.find(frame="kit_close.png") or game.find(name="Button_back")
+
+
 def back_to_town(game):
     """Closes every screen that is open over the town."""
     def is_there():
         dismiss_popups(game)
-        if game.find(kind="SignInLayer"):
-            return game.back()
-        return go_back(game) if game.find(name="Button_back") else True
+        button = way_out(game)
+        return game.tap(*button.center) if button else True
 
     game.wait_until(is_there, 2, "the town")
 
@@ -128,6 +134,19 @@ def play_out(game, seconds=400):
     raise AssertionError("the battle did not end")
 
 
+def wait_for_result(game):
+    """Lets a battle run by itself until the result screen is up and has shown everything."""
+    game.wait_until(lambda: game.find(kind="GameCompleteLayer"), 900, "the result", frames=120)
+    game.wait(5)
+
+
+def to_arena_formation(game):
+    """From the arena's team selection to where the team can be arranged and the fight begun."""
+    fight(game, "PvPLayer")
+    game.wait_for(name="Button_fight")
+    game.wait(0.5)  # the shade of the intro takes touches until it has faded
+
+
 def leave_result(game):
     """From the result screen back to the hub, past the pop-up of a new team level."""
     if game.find(kind="RankLevelUpLayer"):
@@ -165,14 +184,39 @@ def play_first_battle(game, name="赵子龙", card=1):
     play_out(game)
 
 
-def finish_tutorial(game):
-    """From the hub after the first battle: a draw, a feeding and the missions, which end on the stage map."""
-    follow_tip(game)  # the market
-    follow_tip(game)  # one card for coins
-    dismiss_reveal(game)
-    go_back(game)
-    for _ in ("bag", "card", "upgrade", "slot", "fodder", "confirm", "feed"):
-        follow_tip(game)
-    back_to_town(game)
-    follow_tip(game)  # the missions
-    follow_tip(game)  # go and win stages
+def follow_tutorial(game):
+    """One move of a newcomer: follows the tip or, where there is none, takes the one way on that the screen offers."""
+    if game.find(kind="VexmoorLoading"):
+        game.wait(2)
+    elif tip := game.find(frame="tutorial_circle.png"):
+        assert 0 < tip.center[0] < game.width and 0 < tip.center[1] < HEIGHT, f"the tip is off the screen: {tip}"
+        game.tap(*tip.center)
+    elif game.find(kind="PickUpNameLayer"):
+        game.tap_on(name="PickName_OKButton")
+    elif game.find(kind="ChooseNewCardLayer"):
+        game.tap_on(name="ChooseCard_SelectButton1")
+    elif game.find(kind="GameCompleteLayer"):
+        leave_result(game)
+    elif game.find(kind="MainGame"):
+        follow_tutorial_in_battle(game)
+    elif game.find(kind="DrawCardEffectLayer"):
+        dismiss_reveal(game)
+    else:
+        game.tap(*game.wait_until(lambda: way_out(game)).center)
+
+
+def follow_tutorial_in_battle(game):
+    if read_save(game.data_dir).TutorialStep == 8:
+        return play_out(game)
+    game.wait(6)
+    game.tap(game.width / 2, 300)  # puts the first tips away
+
+    # Drags as the finger does: from where it appears to where it vanishes.
+    def fingertip():
+        finger = game.find(frame="tutorial_finger.png")
+        return finger and (finger.box[0], finger.box[1] + finger.box[3])
+
+    path = [game.wait_until(fingertip, 30, "the finger", frames=1)]
+    while tip := game.step(2) or fingertip():
+        path.append(tip)
+    game.drag(path[0], path[-1])

@@ -13,15 +13,12 @@ class ArenaFightTest(Scenario):
         with Game(self.folder) as game:
             road.to_hub(game)
             road.enter(game, road.ARENA)
-            road.fight(game, "PvPLayer")
-            game.wait_for(name="Button_fight")
-            game.wait(0.5)  # the shade of the intro takes touches until it has faded
+            road.to_arena_formation(game)
             front = game.find_all(frame="pvp_unit_position_tip_right_2.png")
             back = game.find_all(frame="pvp_unit_position_tip_left_2.png")
             game.drag(front[0].center, back[2].center)
             game.tap_on(name="Button_fight")
-            game.wait_for(180, kind="GameCompleteLayer")
-            game.wait(5)
+            road.wait_for_result(game)
             game.tap_on(name="Button_continue")
             road.wait_for_scene(game, "MainMenuScene")
             game.wait_for(kind="BattlePreparingLayer")

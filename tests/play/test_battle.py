@@ -7,7 +7,6 @@ from saves import FOOT, RIDER, SHOOTER, champions, read_save, team, write_save
 
 INTRO_SECONDS = 4.5
 SWEEP_PRICE = 2  # diamonds
-SHOOTER_TRIAL = "Button_shooter"  # the one that is open on the Wednesday on which scenarios start
 
 
 def number(game, name):
@@ -24,15 +23,9 @@ def to_story_battle(game, stage):
 def to_trial_battle(game, trial):
     road.to_hub(game)
     road.enter(game, road.TRIALS)
-    game.tap_on(name=trial)
-    game.tap_on(name="Button_trial_fight" if trial == "Button_no_end" else "Button_hard_1")
+    road.to_trial_team_selection(game, trial)
     road.fight(game)
     game.wait(INTRO_SECONDS)
-
-
-def wait_for_result(game):
-    game.wait_until(lambda: game.find(kind="GameCompleteLayer"), 900, "the result", frames=120)
-    game.wait(4)
 
 
 class StoryBattle(Scenario):
@@ -61,7 +54,7 @@ class StoryBattle(Scenario):
         with Game(self.folder) as game:
             to_story_battle(game, 10)
             before = read_save(self.folder)
-            wait_for_result(game)
+            road.wait_for_result(game)
 
             self.assertTrue(game.find(name="Image_title_lose"))
             after = read_save(self.folder)
@@ -95,7 +88,7 @@ class StoryBattle(Scenario):
             road.to_team_selection(game, 10)
             before = read_save(self.folder)
             game.tap_on(name="Button_clear")
-            wait_for_result(game)
+            road.wait_for_result(game)
             after = read_save(self.folder)
             self.assertEqual((after.Coin - before.Coin, after.Diamond - before.Diamond), (286, -SWEEP_PRICE))
             self.assertEqual([card.exp for card in after.cards[:3]], [110] * 3)
@@ -108,11 +101,11 @@ class Trials(Scenario):
     def test_auto_fight_wins_a_typed_trial(self):
         write_save(self.folder, cards=champions(60), Rank=30, MineLevel=20)
         with Game(self.folder) as game:
-            to_trial_battle(game, SHOOTER_TRIAL)
+            to_trial_battle(game, road.SHOOTER_TRIAL)  # open on the Wednesday on which scenarios start
             before = read_save(self.folder)
             self.assertTrue(game.find(frame="radar_bg_for_trial.png"))
             game.tap_on(name="Button_speed_up")
-            wait_for_result(game)
+            road.wait_for_result(game)
 
             self.assertEqual([number(game, f"AtlasLabel_{name}") for name in ("xp", "total_coin", "total_diamond")],
                              [20, 300, 5])
@@ -124,9 +117,9 @@ class Trials(Scenario):
     def test_the_endless_trial_keeps_the_time_survived(self):
         write_save(self.folder, Rank=30, NoEndTrialBestTime=10)
         with Game(self.folder) as game:
-            to_trial_battle(game, "Button_no_end")
+            to_trial_battle(game, road.ENDLESS_TRIAL)
             before = read_save(self.folder)
-            wait_for_result(game)
+            road.wait_for_result(game)
 
             survived = 60 * number(game, "AtlasLabel_minute") + number(game, "AtlasLabel_second")
             after = read_save(self.folder)

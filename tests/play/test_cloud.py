@@ -16,16 +16,13 @@ RANKINGS = ("total", "weekly", "trial")
 
 
 def finish_battle(game):
-    game.wait_until(lambda: game.find(kind="GameCompleteLayer"), 600, "the result", frames=120)
-    game.wait(5)
+    road.wait_for_result(game)
     road.leave_result(game)
 
 
 def fight_in_arena(game):
     """From the arena's team selection and back to it. Returns the texts that the arena showed."""
-    road.fight(game, "PvPLayer")
-    game.wait_for(name="Button_fight")
-    game.wait(0.5)
+    road.to_arena_formation(game)
     texts = [node.text for node in game.find_all(inside="PvPLayer")]
     game.tap_on(name="Button_fight")
     finish_battle(game)

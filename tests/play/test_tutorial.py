@@ -3,50 +3,12 @@ import shutil
 import unittest
 
 import road
-from driver import HEIGHT, Game, Scenario
+from driver import Game, Scenario
 from saves import read_save
 
 SAVED_STEPS = [1, 2, 6, 8, 10, 17]
 FINISHED = 19
 MOST_MOVES = 60
-
-
-def make_a_move(game):
-    """Follows the tip. Where there is none, takes the one way on that the screen offers."""
-    if game.find(kind="VexmoorLoading"):
-        game.wait(2)
-    elif tip := game.find(frame="tutorial_circle.png"):
-        assert 0 < tip.center[0] < game.width and 0 < tip.center[1] < HEIGHT, f"the tip is off the screen: {tip}"
-        game.tap(*tip.center)
-    elif game.find(kind="PickUpNameLayer"):
-        game.tap_on(name="PickName_OKButton")
-    elif game.find(kind="ChooseNewCardLayer"):
-        game.tap_on(name="ChooseCard_SelectButton1")
-    elif game.find(kind="GameCompleteLayer"):
-        road.leave_result(game)
-    elif game.find(kind="MainGame"):
-        move_in_battle(game)
-    elif game.find(kind="DrawCardEffectLayer"):
-        road.dismiss_reveal(game)
-    else:
-        game.tap(*(game.find(frame="kit_close.png") or game.wait_for(name="Button_back")).center)
-
-
-def move_in_battle(game):
-    if read_save(game.data_dir).TutorialStep == 8:
-        return road.play_out(game)
-    game.wait(6)
-    game.tap(game.width / 2, 300)  # puts the first tips away
-
-    # Drags as the finger does: from where it appears to where it vanishes.
-    def fingertip():
-        finger = game.find(frame="tutorial_finger.png")
-        return finger and (finger.box[0], finger.box[1] + finger.box[3])
-
-    path = [game.wait_until(fingertip, 30, "the finger", frames=1)]
-    while tip := game.step(2) or fingertip():
-        path.append(tip)
-    game.drag(path[0], path[-1])
 
 
 class Tutorial(Scenario):
@@ -56,7 +18,7 @@ class Tutorial(Scenario):
             road.start(game)
             steps = [read_save(folder).TutorialStep]
             for _ in range(MOST_MOVES):
-                make_a_move(game)
+                road.follow_tutorial(game)
                 if (step := read_save(folder).TutorialStep) != steps[-1]:
                     steps.append(step)
                     on_save(step)
