@@ -20,7 +20,8 @@ def mash(game, name, times=3):
 
 
 def levels_in(game, screen):
-    return [level_of(view) for view in sorted(game.find_all(kind="CardView", inside=screen), key=lambda view: view.center)]
+    views = sorted(game.find_all(kind="CardView", inside=screen), key=lambda view: view.center)
+    return [level_of(view) for view in views]
 
 
 def number(game, name):
@@ -122,7 +123,7 @@ class Draws(CollectionScenario):
                 game = self.to_market(Diamond=1800, DiamondDrawTime=START_TIME - age, SpecialDrawType=0, SameUnitCamp=3)
                 shown = [node.name for node in game.tree() if (node.name or "").startswith("Image_SpecialDraw")]
                 self.assertEqual(shown, [f"Image_SpecialDraw{picture}"])
-                self.assertEqual((number(game, "Draw_SpecialMonthAtlas"), number(game, "Draw_SpecialDayAtlas")), (1, day))
+                self.assertEqual([number(game, f"Draw_Special{part}Atlas") for part in ("Month", "Day")], [1, day])
         game.tap_on(name="Draw_SpecialTenButton")
         self.assertEqual([card.camp for card in read_save(self.folder).cards[1:]], [RIDER] * 10)
 
@@ -130,7 +131,8 @@ class Draws(CollectionScenario):
 class Feeding(CollectionScenario):
     def test_one_key_takes_only_spare_cards_of_the_camp_and_feeds_them_once(self):
         spared = [Card(FOOT, 0, 8, 1, 1, 3), Card(FOOT, 0, 7, 3), Card(SHOOTER, 0, 6)]
-        game = self.start([Card(FOOT, MONK, 20, 2, 2, 2), Card(FOOT, MILITIA, 1, 1, 0, 1), Card(FOOT, 0, 5, 2), *spared])
+        game = self.start([Card(FOOT, MONK, 20, 2, 2, 2), Card(FOOT, MILITIA, 1, 1, 0, 1), Card(FOOT, 0, 5, 2),
+                           *spared])
         road.enter(game, road.BAG)
         self.open_card(game, 20, "Upgrade")
         game.tap_on(name="CardUpgrade_OneKeyUpgradeButton")
@@ -153,7 +155,8 @@ class Feeding(CollectionScenario):
         self.assert_bag_shows_the_save(game)
 
     def test_the_bag_changes_the_fodder_on_confirming_only_and_the_surplus_stops_at_the_cap(self):
-        game = self.start([Card(FOOT, 0, 28), Card(FOOT, 0, 20, 1, 1), *(Card(FOOT, MILITIA, lv) for lv in range(3, 10))])
+        game = self.start([Card(FOOT, 0, 28), Card(FOOT, 0, 20, 1, 1),
+                           *(Card(FOOT, MILITIA, lv) for lv in range(3, 10))])
         road.enter(game, road.BAG)
         self.open_card(game, 28, "Upgrade")
 
@@ -196,8 +199,9 @@ class Feeding(CollectionScenario):
 class Evolving(CollectionScenario):
     def monks(self):
         """Level 30 needs three materials: the first three, though 11 and 13 are in the teams and 14 is not."""
-        return [Card(SHOOTER, 0, 9, 1, 3, 2), Card(FOOT, MONK, 11, 3, 1), Card(FOOT, MONK, 12, 3), Card(FOOT, MONK, 30, 3, 2, 3),
-                Card(FOOT, MONK, 13, 3, 0, 1), Card(FOOT, MONK, 14, 3), Card(FOOT, MONK, 15, 2)]
+        return [Card(SHOOTER, 0, 9, 1, 3, 2), Card(FOOT, MONK, 11, 3, 1), Card(FOOT, MONK, 12, 3),
+                Card(FOOT, MONK, 30, 3, 2, 3), Card(FOOT, MONK, 13, 3, 0, 1), Card(FOOT, MONK, 14, 3),
+                Card(FOOT, MONK, 15, 2)]
 
     def assert_evolved(self):
         self.assertEqual(sorted((card.level, card.stars) for card in read_save(self.folder).cards),

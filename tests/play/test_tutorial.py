@@ -4,7 +4,7 @@ import unittest
 
 import road
 from driver import Game, Scenario
-from saves import read_save
+from saves import FOOT, Card, read_save, write_save
 
 SAVED_STEPS = [1, 2, 6, 8, 10, 17]
 FINISHED = 19
@@ -48,6 +48,28 @@ class Tutorial(Scenario):
         for place, step in enumerate(SAVED_STEPS):
             with self.subTest(step=step):
                 self.assertEqual(self.finish(saves[step]), [*SAVED_STEPS[place:], FINISHED])
+
+    def test_the_feeding_never_waits_for_a_card_of_the_team(self):
+        # A restart of the first battle lets the player change the team, and sell cards.
+        team = [Card(FOOT, 0, 20, 1, 1), Card(FOOT, 0, 1, 1, 2)]
+        for spare in ([Card(FOOT, 0, 5)], []):
+            with self.subTest(spare=spare):
+                folder = self.new_folder()
+                write_save(folder, team + spare, TutorialStep=10)
+                self.finish(folder)
+                self.assertEqual([card.story_slot for card in read_save(folder).cards], [1, 2])
+
+    def test_quitting_the_first_battle_only_puts_it_off(self):
+        with Game(self.folder) as game:
+            road.start_first_battle(game)
+            game.send("background")  # opens the pause menu
+            game.send("foreground")
+            game.tap_on(name="ButtonQuit")
+            road.wait_for_scene(game, "MainMenuScene")
+            road.to_team_selection(game)
+            road.fight(game)
+            road.move_in_battle(game)
+            self.assertEqual(read_save(self.folder).TutorialStep, 8)
 
 
 if __name__ == "__main__":

@@ -31,7 +31,8 @@ def shrine():
     (width, height), rng = SCENE, random.Random(6)
     stars = each(sparkle(rng.uniform(0, width), rng.uniform(0, 170), rng.uniform(1.5, 5.5), rng.choice((WHITE, LILAC)))
                  for _ in range(70))
-    paving = line(each(f'M{width / 2 + x} 214l{x * .5} 60' for x in range(-400, 401, 50)) + f'M0 232H{width}M0 254H{width}',
+    paving = line(each(f'M{width / 2 + x} 214l{x * .5} 60' for x in range(-400, 401, 50))
+                  + f'M0 232H{width}M0 254H{width}',
                   NIGHT, 1.6, .45)
     return framed_scene(
         width, height, fade(box(0, 0, width, height), NIGHT, '#43308c', '#a860b0', '#a860b0'), stars,
@@ -75,7 +76,8 @@ def build(assets):
         'card_evolveInUse.png': Picture.around(in_use),
         'CardEvo_LackMaterialLabel.png': Picture.around(lettering(0, 0, '缺少', 25, '#ff8a6c', gap=2))})
     assets.layout(PATH, ui.screen(work_dialog(
-        'Image_dialog', '卡牌进化', 'CardEvo_CancelButton', ImageView('', (MIDDLE, SCENE_Y), image=shrine()), values_plate(),
+        'Image_dialog', '卡牌进化', 'CardEvo_CancelButton',
+        ImageView('', (MIDDLE, SCENE_Y), image=shrine()), values_plate(),
         ui.rule('', (MIDDLE, 215), 690, '进化材料：同名同星级的卡牌'), altars_and_materials(),
         ui.button('CardEvo_DropCardStageButton', (MIDDLE - 130, 60), '获取途径', 'blue', (200, 64)),
         ui.button('CardEvo_EvolveButton', (MIDDLE + 130, 60), '进化', 'green', (200, 64))), size=BOARD))

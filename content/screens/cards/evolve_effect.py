@@ -39,7 +39,8 @@ def comet(length):
     """Flies to the right, with its head at the origin."""
     tail = each(fade(f'M0 {-half}Q{-length * .4} {-half} {-length} 0Q{-length * .4} {half} 0 {half}Z', (ICE[0], 0),
                      (colour, alpha), across=True) for half, colour, alpha in ((30, ICE[0], .7), (14, WHITE, 1)))
-    return tail + each(sparkle(-length * i / 7, (-1) ** i * (12 + 4 * i), 11 - i, ICE[2]) for i in range(1, 6)) + orb(22)
+    sparks = each(sparkle(-length * i / 7, (-1) ** i * (12 + 4 * i), 11 - i, ICE[2]) for i in range(1, 6))
+    return tail + sparks + orb(22)
 
 
 def dissolve(frame):
@@ -52,8 +53,9 @@ def dissolve(frame):
         ghost = (each(line(card_shape(side), ICE[0], width, .2) for width in (8, 18, 30))
                  + fill(card_shape(side), mix(ICE[2], WHITE, t), min(1, .3 + .35 * frame)))
     reach = 128 - 84 * t
-    arm = fill(taper((0, -reach, .5), (reach * .55, -reach * .68, 4.5), (reach * .72, -reach * .1, 3), (reach * .5, reach * .3, .5)),
-               ICE[2], .85) + at(0, -reach, twinkle(ICE[0], 14))
+    curl = taper(*((reach * x, reach * y, w)
+                   for x, y, w in ((0, -1, .5), (.55, -.68, 4.5), (.72, -.1, 3), (.5, .3, .5))))
+    arm = fill(curl, ICE[2], .85) + at(0, -reach, twinkle(ICE[0], 14))
     return (glow(0, 0, 130, ICE[0], .3 + .3 * t) + each(at(0, 0, arm, r=72 * i + 26 * frame) for i in range(5)) + ghost
             + orb(6 + 26 * t))
 
@@ -85,7 +87,8 @@ def fireworks():
 
     # The star that was won: it shows itself, then drops into the card's row of stars.
     star_bone = effect_bone(rig, 'star', glow(0, 0, 76, GOLD[2], .8) + put(rank_star(), scale=2.2), additive=False)
-    play(show, star_bone, .3, .4, lambda t: Pose(-216 * (1 - ease_out(t)), dy=-62 * ease_out(t), scale=overshoot(t), alpha=1))
+    play(show, star_bone, .3, .4,
+         lambda t: Pose(-216 * (1 - ease_out(t)), dy=-62 * ease_out(t), scale=overshoot(t), alpha=1))
     play(show, star_bone, .9, .2,
          lambda t: Pose(dy=-62 + 116 * ease_in(t), scale=1 - .76 * ease_in(t), alpha=float(t < 1)))
     play(show, effect_bone(rig, 'chime', shock_ring(GOLD[0]), (0, 54)), 1.1, .4, swell(.1, 1.1, .6))
@@ -100,5 +103,6 @@ def build(assets):
     atlas = assets.atlas('EvolveEffect/EvolveEffect.plist', 1.5)
     atlas.sequence('EvolveLight_{}.png', [ready_light(i / LIGHT_FRAMES) for i in range(LIGHT_FRAMES)])
     atlas.sequence('EvolveEffect1-{}.png', [Picture.centred(dissolve(i), 300) for i in range(FRAMES)])
-    atlas.sequence('EvolveEffect2-{}.png', [Picture.centred(at(*STRIKE_OFFSET, strike(i)), 1100, 340) for i in range(FRAMES)])
+    atlas.sequence('EvolveEffect2-{}.png',
+                   [Picture.centred(at(*STRIKE_OFFSET, strike(i)), 1100, 340) for i in range(FRAMES)])
     assets.armature('EvolveEffect/jinghuatx.ExportJson', fireworks())

@@ -29,7 +29,8 @@ def chest_body(paint=ROYAL, trim=GOLD, jewel=ICE):
 
 def closed_lid(paint=ROYAL, trim=GOLD):
     boards = line('M-84-22H84M-80-40H80', paint[1], 2.2) + line('M-36-48H14', paint[2], 4, .9)
-    return (solid('M-84 0C-88-38-74-58-48-58H48C74-58 88-38 84 0Z', paint, boards, _straps(-62, 0, trim), sh=(10, 4), w=3.4)
+    return (solid('M-84 0C-88-38-74-58-48-58H48C74-58 88-38 84 0Z', paint, boards, _straps(-62, 0, trim),
+                  sh=(10, 4), w=3.4)
             + each(stud(x, y, 2.6, trim) for x in (-52, 52) for y in (-46, -26))
             + solid(box(-89, -13, 178, 13, 5), trim, sh=(2, 3), w=2.8) + at(0, -14, rank_star(), s=.86))
 
@@ -57,7 +58,8 @@ def sunburst(radius, colour, count=12, hollow=0):
     wedges = each(poly([(0, 0), *((radius * 1.1 * math.sin(turn + side), radius * 1.1 * math.cos(turn + side))
                                   for side in (-half, half))])
                   for turn in (math.tau * i / count for i in range(count)))
-    stops = [(colour, 0, hollow), (mix(colour, WHITE, .4), .9, hollow + .12)] if hollow else [(mix(colour, WHITE, .6), 1, .1)]
+    hot = mix(colour, WHITE, .5)
+    stops = [(colour, 0, hollow), (hot, .9, hollow + .12)] if hollow else [(hot, 1, .1)]
     return clip(wedges, fade(oval(0, 0, radius), *stops, (colour, .6, hollow / 2 + .5), (colour, 0, 1), radial=True))
 
 

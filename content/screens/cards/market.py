@@ -34,7 +34,8 @@ def showcase(paint, *goods):
     dais = (solid('M-128 0V14A128 30 0 0 0 128 14V0Z', tone(dark), sh=(10, 3), w=2)
             + solid(oval(0, 0, 128, 30), tone(mix(paint[1], paint[0], .4)), sh=(0, 0), w=2)
             + line(oval(0, 0, 116, 24), GOLD[0], 2, .8))
-    glints = each(sparkle(x, y, r) for x, y, r in ((30, 70, 9), (236, 84, 11), (214, 50, 6), (22, 132, 5), (248, 150, 6)))
+    glints = each(sparkle(x, y, r)
+                  for x, y, r in ((30, 70, 9), (236, 84, 11), (214, 50, 6), (22, 132, 5), (248, 150, 6)))
     return framed_scene(width, height, fade(box(0, 0, width, height), dark, paint[0], paint[1]),
                         at(width / 2, 140, rays(240, paint[2], .3, 14), glow(0, 0, 124, mix(paint[2], WHITE, .5), .85)),
                         glints, at(width / 2, FLOOR, dais, *goods))

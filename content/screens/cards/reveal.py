@@ -82,7 +82,8 @@ def add_chest(rig):
         if t < BURST:
             strain = (t - .5) / (BURST - .5)
             crouch = .2 * ease_in(strain)
-            return Pose(7 * math.sin(t * 50) * math.sin(math.pi * strain) ** .6, sx=1 + crouch * .7, sy=1 - crouch, alpha=1)
+            return Pose(7 * math.sin(t * 50) * math.sin(math.pi * strain) ** .6,
+                        sx=1 + crouch * .7, sy=1 - crouch, alpha=1)
         spring = math.sin(math.pi * (t - BURST) / (OPENED - BURST))
         return Pose(dy=-26 * spring, sx=1 - .08 * spring, sy=1 + .14 * spring, alpha=1)
 
@@ -90,7 +91,8 @@ def add_chest(rig):
     opening.event(BURST, 'BeginStar').key(0, {'open_lid': Pose(alpha=0), 'closed_lid': Pose(alpha=1)})
     play(opening, 'veil', 0, .5, lambda t: Pose(alpha=t))
     play(opening, 'thud', LANDING, .5, swell(.8, 3.4, CIRCLE_TILT))
-    play(opening, 'closed_lid', .5, .49, lambda t: Pose(3 * t * math.sin(t * 31), dy=-13 * t * abs(math.sin(t * 14)), alpha=1))
+    play(opening, 'closed_lid', .5, .49,
+         lambda t: Pose(3 * t * math.sin(t * 31), dy=-13 * t * abs(math.sin(t * 14)), alpha=1))
     opening.key(BURST, {'closed_lid': Pose(alpha=0)}, 'step')
     play(opening, 'leak', .5, .75, lambda t: Pose(scale=.7 + .6 * t, alpha=min(1.6 * t, 4 - 4 * t, 1)))
     play(opening, 'open_lid', BURST, OPENED - BURST, lambda t: Pose(sy=.4 + .6 * overshoot(t), alpha=1))
@@ -101,14 +103,16 @@ def add_chest(rig):
         play(opening, bone, .36 + .025 * i, .34, lambda t, inward=inward: inward(1 - t * .98) if t < 1 else Pose())
 
     idle = rig.movement('MagicBox2', 2.8, loop=True).key(0, {'chest': Pose(alpha=1), 'veil': Pose(alpha=1)})
-    idle.track('shaft', lambda t: Pose(sx=1 + .04 * math.sin(2 * math.tau * t), alpha=.8 + .2 * math.cos(2 * math.tau * t)))
+    idle.track('shaft',
+               lambda t: Pose(sx=1 + .04 * math.sin(2 * math.tau * t), alpha=.8 + .2 * math.cos(2 * math.tau * t)))
     idle.track('aura', lambda t: Pose(36 * t, scale=1.4, alpha=.55))
     for i in range(12):
         x, size = rng.uniform(-64, 64), rng.uniform(.35, .7)
 
         def mote(t, x=x, size=size, phase=i / 12):
             age = (t + phase) % 1
-            return Pose(0, x * (1 + 1.3 * age), -170 * age, scale=size, alpha=max(0, 1.2 * math.sin(math.pi * age) - .2))
+            return Pose(0, x * (1 + 1.3 * age), -170 * age, scale=size,
+                        alpha=max(0, 1.2 * math.sin(math.pi * age) - .2))
 
         idle.track(effect_bone(rig, f'mote{i}', SPARKS[i % 3], (0, MOUTH_Y)), mote)
 
@@ -190,7 +194,8 @@ def add_deals(rig):
     place = tuple(a + b for a, b in zip(ONE_PLACE, ONE_BONE_OFFSET))
     bone = effect_bone(rig, 'wenhaoka10', faces, place, False)
     play(one, bone, 0, .4, dealt(place, -720))
-    play(one, bone, .41, .43, lambda t: Pose(7 * t * math.sin(t * 28), scale=1 + .6 * math.sin(math.pi * t ** 2), alpha=1))
+    play(one, bone, .41, .43,
+         lambda t: Pose(7 * t * math.sin(t * 28), scale=1 + .6 * math.sin(math.pi * t ** 2), alpha=1))
     turn_over(rig, one, bone, ONE_PLACE, .85, 'ShowCard', reach=3)
     play(one, 'medallion', 1.0, .35, pop_in)
     conclude(one, 1.15)

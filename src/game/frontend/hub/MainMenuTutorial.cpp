@@ -90,6 +90,9 @@ void MainMenuScene::showTutorialClickTip()
     // Two delayed requests must not leave two tips, of which only one would ever be taken down.
     Tutorial::hideClickTip(this);
     Node* target = findTutorialTarget();
+    // A player who has no card to spare is led on without one.
+    if (!target && Tutorial::isAt(Tutorial::CHOOSE_FOOD))
+        return showNextStepTutorialInMainMenu();
     if (!target)
         return;
     if (Tutorial::isAt(Tutorial::OPEN_UPGRADE))
