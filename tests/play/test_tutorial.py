@@ -68,7 +68,7 @@ class Tutorial(Scenario):
             road.wait_for_scene(game, "MainMenuScene")
             road.to_team_selection(game)
             road.fight(game)
-            road.move_in_battle(game)
+            road.follow_tutorial_in_battle(game)
             self.assertEqual(read_save(self.folder).TutorialStep, 8)
 
 
