@@ -39,7 +39,7 @@ void checkRecord()
                                 [](int left) { return left >= 0 && left <= Player::DAILY_CLEAR_CHANCES; }),
             "a stage's clears are out of range");
     for (const Card* card : player.CardInBox) {
-        require(card->m_nExp >= 0 && card->m_nLevel >= 1 && card->m_nLevel <= Card::getLevelCap(card->m_nStars),
+        require(card->m_nExp >= 0 && card->m_nLevel >= 1 && card->m_nLevel <= Card::getLevelCap(Card::MAX_STARS),
                 "a card's level or experience is out of range");
     }
     checkTeam(player, BattlePreparingType::Story);
