@@ -21,6 +21,7 @@ BOTTOM = (924, 292)
 DIFFICULTIES = (('简单', JADE, 8), ('普通', AZURE, 10), ('困难', VIOLET, 16), ('噩梦', FLAME, 24), ('地狱', CRIMSON, 34))
 # How far above a pennant's middle its glow is anchored, which is what lifts the pointer clear of the emblem.
 GLOW_LIFT = 34
+ABOVE_GREY_COVER = 4
 
 
 def halo(d):
@@ -39,10 +40,14 @@ def banner(paint, scenery=''):
                            + clip(WINDOW, host, ground, scenery) + at(-101, -107, gilt_corners(202, 212)), *BANNER)
 
 
-def banner_words(words, days, paint):
-    plate = box(-76, 21, 152, 25, 12)
-    return Picture.centred(fill(plate, '#1e1006', .75) + lettering(0, 34, days, 17, CREAM, None, gap=1)
-                           + at(0, -2, ribbon(144, words, 27, paint), s=.94), BANNER[0], 100)
+def banner_words(words, paint):
+    return Picture.centred(at(0, -2, ribbon(144, words, 27, paint), s=.94), BANNER[0], 100)
+
+
+def days_plate(key, x, days):
+    """Lies above the grey cover of a closed trial, and so tells when to come back."""
+    plate = fill(box(-76, -13, 152, 25, 12), '#1e1006', .75) + lettering(0, 0, days, 17, CREAM, None, gap=1)
+    return ImageView(f'Image_{key}_trial_disabled', (x, 368), image=Picture.centred(plate, 156, 30), z=ABOVE_GREY_COVER)
 
 
 def trial_button(index, name, key, words, days, paint, champions='', scenery=''):
@@ -50,10 +55,12 @@ def trial_button(index, name, key, words, days, paint, champions='', scenery='')
     mark = halo(box(-103, -109, 206, 216, 14))
     figures = champions and ImageView(f'Image_head_icon_{index + 1}', middle,
                                       image=Picture.centred(clip(WINDOW, champions), *BANNER))
-    return Button(name, (132 + 232 * index, 452),
-                  ImageView(f'Image_{key}_pressed', middle, image=Picture.centred(mark, 240, 250)), figures or None,
-                  ImageView(f'Image_text_{key}', (middle[0], 64), image=banner_words(words, days, paint)),
-                  image=banner(paint, scenery))
+    x = 132 + 232 * index
+    return [Button(name, (x, 452),
+                   ImageView(f'Image_{key}_pressed', middle, image=Picture.centred(mark, 240, 250)), figures or None,
+                   ImageView(f'Image_text_{key}', (middle[0], 64), image=banner_words(words, paint)),
+                   image=banner(paint, scenery)),
+            days_plate(key, x, days)]
 
 
 def trial_buttons():
@@ -140,4 +147,4 @@ def build(assets):
         ui.body('Label_trial_name', (width / 2, height - 4), '', visible=False),
         ImageView('Image_difficulty_tip', image=Picture.centred(at(0, 0, arrow(), r=90, s=2.1), 96), visible=False))
     assets.layout('UI/MainMenu/TheTrail/TheTrail_1.ExportJson',
-                  ui.screen(title((116, 612), '试炼之塔'), trial_buttons(), bottom, size=BOARD))
+                  ui.screen(title((116, 612), '试炼之塔'), *trial_buttons(), bottom, size=BOARD))

@@ -3,8 +3,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/Button.h"
 #include "game/cards/bag/BagLayer.h"
+#include "game/cards/bag/CardDisplayLayer.h"
 #include "game/cards/team/BattlePreparingLayer.h"
 #include "game/data/Card.h"
 #include "game/data/CardView.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int Z_REFUSAL = 20;
 constexpr int Z_HUB_TOAST = 10000;
 constexpr Vec2 REFUSAL_OFFSET{15, -22};
+constexpr Color BUTTON_TITLE{255, 236, 61};
 
 } // namespace
 
@@ -83,6 +85,13 @@ void showChangedCollection()
         hub->m_ptrBattlePreparingLayer->refreshCardView();
     hub->refreshCardDisplayLayerInMainMenu();
     BagLayer::s_bNeedRefresh = true;
+}
+
+void setButtonLabelFontSizeColor(Button* button)
+{
+    button->setTitleFontName(CardDisplayLayer::FONTNAME);
+    button->setTitleFontSize(26);
+    button->setTitleColor(BUTTON_TITLE);
 }
 
 void showStars(Node* root, const std::string& prefix, const Card& card)

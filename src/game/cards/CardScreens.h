@@ -33,6 +33,8 @@ void discardCard(Card* card);
 /// Brings the bag, the team selection and the card details up to date after an upgrade or an evolution.
 void showChangedCollection();
 
+/// The golden title of the buttons that act on a card.
+void setButtonLabelFontSizeColor(Button* button);
 /// Shows the widgets `prefix`Star0 to 4 for the card's stars, and `prefix`StarSlot0 to 4 for those it can have.
 void showStars(Node* root, const std::string& prefix, const Card& card);
 /// The slow, endless blink of a value that is only promised, with `rest` seconds of darkness after each.

@@ -1,6 +1,6 @@
 // The odds of the card draws.
 
-#include "game/data/Card.h"
+#include "game/data/CardDraw.h"
 
 #include "game/battle/units/Unit.h"
 #include "game/data/Player.h"
@@ -23,15 +23,6 @@ constexpr int STAR_ROLL_MAX = 10000;
 constexpr StarOdds COIN_ODDS{.fewest = 1, .firstThreshold = 7500, .secondThreshold = 9700, .firstDrawMinimum = 2};
 constexpr StarOdds DIAMOND_ODDS{.fewest = 3, .firstThreshold = 8000, .secondThreshold = 9500, .firstDrawMinimum = 3};
 
-UnitCamp rollCamp()
-{
-    const int roll = Util::random(1, 100);
-    return roll <= 30   ? UnitCamp::Foot
-           : roll <= 60 ? UnitCamp::Shooter
-           : roll <= 80 ? UnitCamp::Rider
-                        : UnitCamp::Chariot;
-}
-
 int rollStars(Card::DrawCard kind, bool firstDraw)
 {
     const Player& player = *Player::getInstance();
@@ -53,6 +44,15 @@ int guaranteedStars(Card::DrawCard kind, int special, int position)
 }
 
 } // namespace
+
+UnitCamp rollCamp()
+{
+    const int roll = Util::random(1, 100);
+    return roll <= 30   ? UnitCamp::Foot
+           : roll <= 60 ? UnitCamp::Shooter
+           : roll <= 80 ? UnitCamp::Rider
+                        : UnitCamp::Chariot;
+}
 
 int Card::getRandomUnitType(UnitCamp camp, int stars)
 {

@@ -23,7 +23,6 @@ constexpr int Z_TOAST = 20, Z_DIALOG = 25;
 /// On the hub: just below the screens that the town opens.
 constexpr int Z_SCREEN_BACKDROP = 4;
 constexpr int BUILD_ACTION_TAG = 1;
-constexpr int ARENA_TEAM_LEVEL = 5, TRIAL_TEAM_LEVEL = 8;
 
 constexpr std::array<Dialog, DailyMission::COUNT> DAILY_DIALOGS{
     Dialog::DAILY_NORMAL_STAGES, Dialog::DAILY_HARD_STAGES,   Dialog::DAILY_ARENA,
@@ -41,9 +40,9 @@ bool isUnlocked(const DailyMission& mission)
     case DailyMission::WIN_HARD_STAGES:
         return player.getNormalStage() > Chapter::MISSIONS_PER_CHAPTER;
     case DailyMission::FIGHT_IN_ARENA:
-        return player.LV >= ARENA_TEAM_LEVEL;
+        return player.LV >= MainMenuScene::ARENA_RANK;
     case DailyMission::WIN_TRIALS:
-        return player.LV >= TRIAL_TEAM_LEVEL;
+        return player.LV >= MainMenuScene::TRIAL_RANK;
     default:
         return true;
     }

@@ -15,6 +15,7 @@
 #include "game/progression/RankItem.h"
 #include "game/progression/SurvivalTime.h"
 #include "game/progression/TheTrialLayer.h"
+#include "game/ui/Placement.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ToastLayer.h"
 #include "game/util/GameConstants.h"
@@ -98,8 +99,7 @@ void RankingLayer::initOwnRow()
     Label* name = RankItem::createNameLabel(player.Name);
     name->setAlignment(TextAlign::Center);
     name->enableShadow({104, 58, 21, 255}, {1, -1});
-    name->setPosition(convertToNodeSpace(namePlace->getParent()->convertToWorldSpace(namePlace->getPosition())) -
-                      Vec2(0, 2));
+    name->setPosition(positionIn(this, namePlace) - Vec2(0, 2));
     addChild(name, Z_CONTENT);
 
     const auto findNumber = [this](const char* widget, float offset, float scale, Color color = Color::WHITE) {

@@ -11,6 +11,7 @@
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/progression/RankingLayer.h"
 #include "game/progression/SurvivalTime.h"
+#include "game/ui/Placement.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ShaderSprite.h"
 #include "game/ui/ToastLayer.h"
@@ -98,11 +99,6 @@ Node* createGreyCover(Button* button, const std::vector<std::string>& pictures)
     for (const std::string& name : pictures)
         cover->addChild(createGreyCopy(Screen::find<ImageView>(button, name)));
     return cover;
-}
-
-Vec2 positionIn(const Node* space, const Node* node)
-{
-    return space->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
 }
 
 } // namespace
@@ -283,8 +279,7 @@ void TheTrialLayer::trialButtonClicked(Ref* sender, TouchEventType type)
     if (type == TouchEventType::Began && open) {
         pressedPicture(button)->setVisible(true);
     } else if (type == TouchEventType::Cancelled) {
-        // The chosen trial keeps its mark.
-        pressedPicture(button)->setVisible(open && trial == s_trailType);
+        pressedPicture(button)->setVisible(false);
     } else if (type == TouchEventType::Ended && open) {
         Util::playSound(Sounds::BUTTON_CLICK);
         showSelectDifficultyTip();

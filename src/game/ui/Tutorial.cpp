@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/Player.h"
 #include "game/ui/BackkeyInterface.h"
+#include "game/ui/Placement.h"
 #include "game/ui/Screen.h"
 
 #include <algorithm>
@@ -43,11 +44,6 @@ constexpr UnlockHint UNLOCK_HINTS[]{
     {.picture = "tutorial_draw_card_tip.png", .firstTag = 2055},
     {.picture = ARROW_PICTURE, .firstTag = 2155, .scale = ARROW_SCALE, .bounces = true},
 };
-
-Vec2 positionIn(const Node* layer, const Node* target)
-{
-    return layer->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
-}
 
 /// Adds the clipping node whose content shows everywhere but over the target.
 ClippingNode* addMask(Node* layer, const Node* target, Vec2 centre, int firstTag)

@@ -10,6 +10,7 @@
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/EnemyCreateManager.h"
 #include "game/data/Player.h"
+#include "game/ui/Placement.h"
 #include "game/ui/Screen.h"
 #include "game/util/Util.h"
 
@@ -45,7 +46,7 @@ void GameCompleteLayer::raiseWidgets(std::initializer_list<const char*> names, f
 /// Where a widget stands, in this layer's coordinates.
 Vec2 GameCompleteLayer::placeOf(const Node* part) const
 {
-    return convertToNodeSpace(part->getParent()->convertToWorldSpace(part->getPosition()));
+    return positionIn(this, part);
 }
 
 void GameCompleteLayer::initWidgets()

@@ -18,7 +18,6 @@
 namespace vexmoor {
 namespace {
 
-constexpr Color BUTTON_TITLE{255, 236, 61};
 constexpr Rgba NAME_EDGE{93, 64, 34, 255};
 /// The range that is shown counts from the unit's middle, not from its front.
 constexpr int SHOWN_RANGE_BONUS = 20;
@@ -64,9 +63,7 @@ void CardDisplayLayer::onExit()
 
 void CardDisplayLayer::setButtonFontSizeColor(Button* button)
 {
-    button->setTitleFontName(FONTNAME);
-    button->setTitleFontSize(26);
-    button->setTitleColor(BUTTON_TITLE);
+    CardScreens::setButtonLabelFontSizeColor(button);
 }
 
 void CardDisplayLayer::setLabelFontSizeColor(Text* label)

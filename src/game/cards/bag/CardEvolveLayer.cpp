@@ -9,7 +9,6 @@
 #include "engine/widgets/TextAtlas.h"
 #include "game/battle/units/Unit.h"
 #include "game/cards/CardScreens.h"
-#include "game/cards/bag/CardDisplayLayer.h"
 #include "game/data/Card.h"
 #include "game/data/CardView.h"
 #include "game/data/DailyMission.h"
@@ -89,7 +88,7 @@ void CardEvolveLayer::initWidgets()
     evolveButton = Screen::bind(root, "CardEvo_EvolveButton", this, &Self::evolveButtonCallBack);
     dropStageButton = Screen::bind(root, "CardEvo_DropCardStageButton", this, &Self::dropStageButtonCallBack);
     for (auto* button : {evolveButton, dropStageButton})
-        CardDisplayLayer::setButtonFontSizeColor(button);
+        CardScreens::setButtonLabelFontSizeColor(button);
 
     for (const auto& names : {CURRENT_PROPERTY_NAMES, AFTER_EVO_PROPERTY_NAMES})
         for (const char* name : names)
@@ -142,7 +141,8 @@ bool CardEvolveLayer::initMaterialView()
     const auto qualifies = [this](const Card* card) { return card != target && target->isCardQualify(card); };
     const auto found = std::ranges::stable_partition(owned, qualifies).begin() - owned.begin();
     // The pictures keep to the order of the cards.
-    std::ranges::stable_partition(CardView::s_lCardViews, qualifies, [](const auto& view) { return view->m_pCard.get(); });
+    std::ranges::stable_partition(CardView::s_lCardViews, qualifies,
+                                  [](const auto& view) { return view->m_pCard.get(); });
 
     const std::ptrdiff_t needed = target->getEvolveMaterialCount();
     materials.assign(owned.begin(), owned.begin() + std::min(needed, found));

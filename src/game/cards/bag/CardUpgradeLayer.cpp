@@ -45,7 +45,7 @@ void CardUpgradeLayer::initWidgets()
     auto* oneKey = Screen::bind(root, "CardUpgrade_OneKeyUpgradeButton", this, &Self::oneKeyUpgradeButtonCallBack);
     okButton = Screen::bind(root, "CardUpgrade_OKButton", this, &Self::upgradeButtonCallBack);
     for (auto* button : {oneKey, okButton})
-        CardDisplayLayer::setButtonFontSizeColor(button);
+        CardScreens::setButtonLabelFontSizeColor(button);
     Screen::bind(root, "CardUpgrade_CancelButton", this, &Self::closeCardUpgradeLayerButtonCallBack);
     for (int number = 1; Widget * &slot : slots)
         slot = Screen::bind<Widget>(root, "CardUpgrade_Slot" + Util::TtoS(number++), this, &Self::slotClickCallBack);

@@ -16,6 +16,7 @@
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/frontend/hub/ResourceDlgLayer.h"
+#include "game/ui/Placement.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ToastLayer.h"
 #include "game/util/Sounds.h"
@@ -180,8 +181,7 @@ void BattlePreparePvEInfoLayer::setButtonState()
 
 Vec2 BattlePreparePvEInfoLayer::placeOf(const std::string& widgetName) const
 {
-    const auto* widget = Screen::find(root, widgetName);
-    return convertToNodeSpace(widget->getParent()->convertToWorldSpace(widget->getPosition()));
+    return positionIn(this, Screen::find(root, widgetName));
 }
 
 void BattlePreparePvEInfoLayer::showMissionInfo()

@@ -8,6 +8,7 @@
 #include "game/app/JniUtil.h"
 #include "game/cards/draw/DrawCardEffectLayer.h"
 #include "game/data/Card.h"
+#include "game/data/CardDraw.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/frontend/hub/ResourceShowLayer.h"
@@ -39,14 +40,6 @@ void showClaimed(Widget* button, bool claimed)
     }
 }
 
-UnitCamp rollCamp()
-{
-    const int roll = Util::random(1, 100);
-    if (roll <= 60)
-        return roll <= 30 ? UnitCamp::Foot : UnitCamp::Shooter;
-    return roll <= 80 ? UnitCamp::Rider : UnitCamp::Chariot;
-}
-
 void giveCard(int stars, bool reveal)
 {
     const UnitCamp camp = rollCamp();
@@ -61,7 +54,8 @@ void giveCard(int stars, bool reveal)
 
 bool SignInLayer::init()
 {
-    BackkeyInterface::init();
+    if (!BackkeyInterface::init())
+        return false;
     initRewardVector();
     initWidgets();
     return true;

@@ -10,6 +10,7 @@
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/frontend/stages/StageIcon.h"
 #include "game/frontend/stages/StoryProgress.h"
+#include "game/ui/Placement.h"
 #include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
 #include "game/util/GameConstants.h"
@@ -153,7 +154,7 @@ void StageSelectLayer::refreshStageIcons(int chapter, int stage, bool force)
 void StageSelectLayer::pointAt(StageIcon* icon)
 {
     icon->setPressedTipVisible(true);
-    const Vec2 position = convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+    const Vec2 position = positionIn(this, icon);
 
     Sprite* arrow = Sprite::create("stage_arrow_down.png");
     arrow->setPosition(position + Vec2(0, 80));
