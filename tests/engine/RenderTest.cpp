@@ -140,6 +140,18 @@ TEST_F(RenderTest, OneTextureIsOneCallAndWhatCannotBeSeenIsNotDrawn)
     EXPECT_EQ(drawn().quads, 100);
 }
 
+TEST_F(RenderTest, WhatLiesBehindALargePictureShowsAroundItAndThroughIt)
+{
+    scene()->addChild(LayerColor::create({255, 255, 0, 255}));
+    auto* board = placed(Sprite::create(picture()), {600, 300});
+    board->setScale(20, 12);
+    EXPECT_EQ(pixelAt({300, 500}), Color::RED);
+    for (const Vec2 outside : {Vec2{199, 300}, Vec2{1001, 300}, Vec2{600, 59}, Vec2{600, 541}})
+        EXPECT_EQ(pixelAt(outside), Color::YELLOW);
+    board->setOpacity(204);
+    EXPECT_EQ(pixelAt({300, 500}), (Color{255, 51, 0}));
+}
+
 TEST_F(RenderTest, BrokenAssetsAreReportedByNameAndDrawNothing)
 {
     const std::string header = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 16);

@@ -43,7 +43,6 @@ void start()
     game = drive::Driver::start({.session{.engine{.dataFolder = scratchFolder()}}, .seed = 1}, error);
     if (!game)
         throw std::runtime_error(error);
-    std::atexit([] { game.reset(); }); // before the statics that the game has made by now
     advance();
     Player& player = *Player::getInstance();
     player.TutorialStep = Tutorial::s_tutorialStep = Tutorial::FINISHED;
@@ -114,6 +113,11 @@ void enterBattle(int unitCount)
     settle();
 }
 
+void close()
+{
+    game.reset();
+}
+
 void advance()
 {
     Jobs::wait();
@@ -124,7 +128,6 @@ void advanceAndDraw()
 {
     advance();
     Director::getInstance()->drawFrame();
-    Director::getInstance()->getView()->finish();
 }
 
 void advanceUntil(const std::function<bool()>& done)

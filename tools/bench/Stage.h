@@ -13,6 +13,7 @@ inline constexpr float FRAME = 1.0f / 60;
 void enterHub(int cardCount);
 /// Goes to a battle with that many units, of every kind and too tough to die, on screen and fighting.
 void enterBattle(int unitCount);
+void close();
 
 void advance();
 /// A whole frame, until GL has drawn it.

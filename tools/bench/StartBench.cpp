@@ -42,7 +42,7 @@ Cost costOf(std::vector<const char*> arguments)
 /// The clock stops at the first picture, so shutting down is left out.
 [[noreturn]] void leaveOncePresented(View& view)
 {
-    view.finish();
+    view.finishIfOffscreen();
     view.present();
     std::_Exit(EXIT_SUCCESS);
 }

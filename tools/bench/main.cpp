@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/Stage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    Stage::close();
     for (const std::string& folder : scratchFolders)
         std::filesystem::remove_all(folder);
     return reporter.failed ? EXIT_FAILURE : EXIT_SUCCESS;

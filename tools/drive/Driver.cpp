@@ -279,7 +279,6 @@ void Driver::step(int frames)
 void Driver::draw()
 {
     director().drawFrame();
-    director().getView()->finish();
     frameDrawn = true;
 }
 

@@ -113,13 +113,23 @@ void Image::premultiply()
     }
 }
 
-bool Image::isOpaque() const
+std::pair<int, int> Image::opaqueColumns() const
 {
-    for (std::size_t i = 3; i < pixels.size(); i += BYTES_PER_PIXEL) {
-        if (pixels[i] != 255)
-            return false;
+    const int middle = width / 2;
+    int first = 0;
+    int end = width;
+    for (int y = 0; y < height && first < end; ++y) {
+        const std::uint8_t* alphas = &pixels[std::size_t{BYTES_PER_PIXEL} * width * y + 3];
+        int left = middle;
+        int right = middle;
+        while (right < end && alphas[BYTES_PER_PIXEL * right] == 255)
+            ++right;
+        while (right > middle && left > first && alphas[BYTES_PER_PIXEL * (left - 1)] == 255)
+            --left;
+        first = left;
+        end = right;
     }
-    return true;
+    return {first, end};
 }
 
 bool Image::savePng(const std::string& file) const

@@ -21,7 +21,8 @@ struct Image {
 
     /// Multiplies the colours by their alpha, as textures hold them.
     void premultiply();
-    bool isOpaque() const;
+    /// The columns around the middle one that are opaque from top to bottom: the first, and one past the last.
+    std::pair<int, int> opaqueColumns() const;
     bool savePng(const std::string& file) const;
 };
 

@@ -63,6 +63,8 @@ void Renderer::beginFrame(Size visibleSize)
     clips.assign(1, {{}, visibleSize});
     stencil = Stencil::Off;
     stencilMark = 0;
+    cover = {};
+    coveredBatches = 0;
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Affine& world, const Paint& paint)
@@ -112,6 +114,28 @@ void Renderer::drawQuad(Texture& texture, const Rect& uv, const Rect& box, const
     for (Vec2& corner : corners)
         corner = world.apply(corner);
     addQuad(texture, corners, cornersOf(uv), paint);
+    if (!texture.getOpaqueBand().size.isEmpty() && vertices.back().color.a == 255 && !paint.program &&
+        stencil == Stencil::Off)
+        noteCover(texture, uv, box, world);
+}
+
+void Renderer::noteCover(const Texture& texture, const Rect& uv, const Rect& box, const Affine& world)
+{
+    // Drawing around a cover takes more calls, which only a large one repays.
+    constexpr float SMALLEST_SHARE = 0.3f;
+    // Filtering and rounding blur the edge.
+    constexpr float MARGIN = 2;
+    if (world.b != 0 || world.c != 0)
+        return;
+    const Rect solid = world.apply(remap(Affine().apply(uv).intersection(texture.getOpaqueBand()), uv, box));
+    const Rect hidden = Rect(solid.minX() + MARGIN, solid.minY() + MARGIN, solid.size.width - 2 * MARGIN,
+                             solid.size.height - 2 * MARGIN)
+                            .intersection(clips.back());
+    const auto area = [](Size size) { return size.width * size.height; };
+    if (area(hidden.size) >= std::max(area(cover.size), SMALLEST_SHARE * area(visible))) {
+        cover = hidden;
+        coveredBatches = batches.size() - 1;
+    }
 }
 
 void Renderer::drawTriangle(const SpriteFrame& frame, const std::array<Vec2, 3>& corners, const Affine& world,

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Collects a frame's quads, in drawing order, and hands them to GL in as few draw calls as their textures and states
-/// allow. Quads outside the current clip are dropped. Its buffers are kept, so a steady scene allocates nothing.
+/// allow. Quads outside the current clip are dropped, and what lies behind a large opaque picture is not filled, since
+/// without a GPU the pixels filled are the cost of a frame. Its buffers are kept, so a steady scene allocates nothing.
 /// Rectangles are in the space that `world` maps to the screen.
 class Renderer {
 public:
@@ -84,8 +85,10 @@ private:
 
     void addQuad(Texture& texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
                  const Paint& paint);
+    void noteCover(const Texture& texture, const Rect& uv, const Rect& box, const Affine& world);
     void uploadGeometry();
-    void applyState(const Batch& batch, const Batch* previous, const Rect& viewport);
+    void submit(std::size_t first, std::size_t end, const Rect& region, const Rect& viewport);
+    void applyState(const Batch& batch, const Batch* previous);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
@@ -94,6 +97,9 @@ private:
     RefPtr<Texture> white;
     RefPtr<ShaderProgram> textured, flat, alphaTested;
     Size visible;
+    /// The largest opaque box of the frame, and how many batches lie behind it.
+    Rect cover;
+    std::size_t coveredBatches = 0;
     /// By stencil mark.
     std::array<float, 256> stencilThresholds{};
     Stencil stencil = Stencil::Off;

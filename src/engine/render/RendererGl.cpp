@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace engine {
 
@@ -116,7 +117,7 @@ void Renderer::uploadGeometry()
                  GL_STREAM_DRAW);
 }
 
-void Renderer::applyState(const Batch& batch, const Batch* previous, const Rect& viewport)
+void Renderer::applyState(const Batch& batch, const Batch* previous)
 {
     const bool newStencil =
         !previous || previous->stencil != batch.stencil || previous->stencilMark != batch.stencilMark;
@@ -130,10 +131,23 @@ void Renderer::applyState(const Batch& batch, const Batch* previous, const Rect&
         glBindTexture(GL_TEXTURE_2D, batch.texture);
     if (!previous || previous->blended != batch.blended)
         setEnabled(GL_BLEND, batch.blended);
-    if (!previous || previous->clip != batch.clip)
-        applyClip(batch.clip, visible, viewport);
-    if (batch.firstQuad % QUADS_PER_RUN == 0)
-        pointAtVertices(batch.firstQuad);
+    if (const int intoRun = batch.firstQuad % QUADS_PER_RUN; !previous || intoRun == 0)
+        pointAtVertices(batch.firstQuad - intoRun);
+}
+
+void Renderer::submit(std::size_t first, std::size_t end, const Rect& region, const Rect& viewport)
+{
+    if (region.size.isEmpty())
+        return;
+    const Batch* previous = nullptr;
+    for (const Batch& batch : std::span(batches).subspan(first, end - first)) {
+        applyState(batch, previous);
+        if (!previous || previous->clip != batch.clip)
+            applyClip(batch.clip.intersection(region), visible, viewport);
+        glDrawElements(GL_TRIANGLES, batch.quadCount * static_cast<int>(QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
+                       bufferOffset(sizeof QUAD_INDICES * (batch.firstQuad % QUADS_PER_RUN)));
+        previous = &batch;
+    }
 }
 
 void Renderer::endFrame(const Rect& viewport)
@@ -146,13 +160,12 @@ void Renderer::endFrame(const Rect& viewport)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     uploadGeometry();
 
-    const Batch* previous = nullptr;
-    for (const Batch& batch : batches) {
-        applyState(batch, previous, viewport);
-        glDrawElements(GL_TRIANGLES, batch.quadCount * static_cast<int>(QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
-                       bufferOffset(sizeof QUAD_INDICES * (batch.firstQuad % QUADS_PER_RUN)));
-        previous = &batch;
-    }
+    const auto [width, height] = visible;
+    for (const Rect& beside : {Rect{0, 0, cover.minX(), height}, Rect{cover.maxX(), 0, width - cover.maxX(), height},
+                               Rect{cover.minX(), 0, cover.size.width, cover.minY()},
+                               Rect{cover.minX(), cover.maxY(), cover.size.width, height - cover.maxY()}})
+        submit(0, coveredBatches, beside, viewport);
+    submit(coveredBatches, batches.size(), {{}, visible}, viewport);
 }
 
 } // namespace engine

@@ -101,7 +101,9 @@ unsigned Texture::upload()
     generation = glGeneration;
     staleTop = staleBottom = 0;
     if (!path.empty()) {
-        opaque = image.isOpaque();
+        const auto [first, end] = image.opaqueColumns();
+        const auto width = static_cast<float>(image.width);
+        opaqueBand = {static_cast<float>(first) / width, 0, static_cast<float>(end - first) / width, 1};
         std::vector<std::uint8_t>().swap(image.pixels);
     }
     return handle;

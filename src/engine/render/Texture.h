@@ -29,8 +29,9 @@ public:
 
     /// The GL name, with the pixels up to date. Needs a GL context.
     unsigned upload();
-    /// Known once uploaded. What is opaque is drawn without blending.
-    bool isOpaque() const { return opaque; }
+    /// A band that nothing shows through, in texture coordinates; known once uploaded.
+    const Rect& getOpaqueBand() const { return opaqueBand; }
+    bool isOpaque() const { return opaqueBand.size.width == 1; }
 
 protected:
     ~Texture() override;
@@ -41,7 +42,7 @@ private:
     unsigned handle = 0;
     int generation = 0;
     int staleTop = 0, staleBottom = 0;
-    bool opaque = false;
+    Rect opaqueBand;
 };
 
 /// The textures read from files, by path.

@@ -72,7 +72,8 @@ bool View::init(const Options& options, std::string& error)
         error = std::string(what) + ": " + SDL_GetError();
         return false;
     };
-    if (options.kind == Kind::Offscreen) {
+    offscreen = options.kind == Kind::Offscreen;
+    if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
@@ -173,9 +174,9 @@ void View::present()
         SDL_GL_SwapWindow(window);
 }
 
-void View::finish() const
+void View::finishIfOffscreen() const
 {
-    if (context)
+    if (offscreen)
         glFinish();
 }
 

@@ -46,8 +46,8 @@ public:
     Vec2 pictureToWindow(Vec2 share) const;
 
     void present();
-    /// Waits until GL has drawn all that it was given.
-    void finish() const;
+    /// Off screen, where no swap ends a frame, waits until GL has drawn all that it was given.
+    void finishIfOffscreen() const;
     /// What was drawn since the last `present`.
     Image readPixels() const;
     void toggleFullscreen();
@@ -66,7 +66,7 @@ private:
     void* context = nullptr;
     Size frameSize;
     float aspect = 1;
-    bool usesVideo = false;
+    bool usesVideo = false, offscreen = false;
 };
 
 } // namespace engine

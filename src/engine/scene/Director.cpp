@@ -172,6 +172,7 @@ void Director::drawFrame()
         }
         slid = leavingScene != nullptr;
         renderer->endFrame(view->getViewport());
+        view->finishIfOffscreen();
     });
     stats.drawCalls = static_cast<int>(renderer->getBatches().size());
     stats.quads = static_cast<int>(renderer->getVertices().size() / 4);
