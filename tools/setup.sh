@@ -14,7 +14,7 @@ readonly packages=(
     python3 python3-gi python3-gi-cairo python3-cairo gir1.2-rsvg-2.0 python3-pil python3-numpy python3-scipy
     fontconfig fonts-lxgw-wenkai libfluidsynth3 fluidr3mono-gm-soundfont vorbis-tools
     # tests and checks
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy-16 xvfb xdotool
 )
 
 missing=()

@@ -41,6 +41,18 @@ void run(Task& task, float dt)
     }
 }
 
+/// In a crowded battle the tasks and their nodes outgrow the processor's nearest caches.
+void prefetchAhead(const std::vector<RefPtr<Task>>& list, std::size_t current)
+{
+    constexpr std::size_t NEAR = 4, FAR = 8;
+    if (current + FAR >= list.size())
+        return;
+    __builtin_prefetch(list[current + FAR].get());
+    __builtin_prefetch(&list[current + FAR]->ended);
+    __builtin_prefetch(list[current + NEAR]->owner);
+    __builtin_prefetch(list[current + NEAR]->action.get());
+}
+
 /// Breaks the cycle of a callback that holds its own node.
 void empty(Task& task)
 {
@@ -80,18 +92,20 @@ void Scheduler::advance(float dt)
     dt *= timeScale;
     std::array<std::size_t, KIND_COUNT> counts{};
     std::ranges::transform(tasks, counts.begin(), [](const auto& list) { return list.size(); });
-    // By index throughout: whatever runs or is destroyed here may add tasks.
     for (std::size_t kind = 0; kind < KIND_COUNT; ++kind) {
-        for (std::size_t i = 0; i < counts[kind]; ++i)
-            run(*tasks[kind][i], dt);
-    }
-    for (auto& list : tasks) {
+        // By index: whatever runs or is destroyed here may add tasks.
+        auto& list = tasks[kind];
         std::size_t kept = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->ended)
+            prefetchAhead(list, i);
+            if (i < counts[kind])
+                run(*list[i], dt);
+            if (list[i]->ended) {
                 empty(*list[i]);
-            else if (kept++ != i)
-                std::swap(list[kept - 1], list[i]);
+                list[i] = nullptr;
+            } else if (kept++ != i) {
+                list[kept - 1] = std::move(list[i]);
+            }
         }
         list.resize(kept);
     }
