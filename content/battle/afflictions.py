@@ -83,8 +83,8 @@ def aiming(t):
     closing = ease_out(t / .6)
     r, colour = 104 - 50 * closing, WHITE if t > .6 and int(t * 13) % 2 else '#f5372b'
     d = oval(0, 0, r) + each(f'M{x * .55:.1f} {y * .55:.1f}L{x * 1.25:.1f} {y * 1.25:.1f}' for x, y in ring(4, r))
-    return at(0, 0, line(d, '#5a1414', 12), line(d, colour, 6.5), flat(oval(0, 0, 7), colour, 2.6, '#5a1414'),
-              r=120 * (1 - closing), o=min(1, .3 + t * 4))
+    return at(0, 0, line(d, CREAM, 19), line(d, '#5a1414', 12), line(d, colour, 6.5),
+              flat(oval(0, 0, 7), colour, 2.6, '#5a1414'), r=120 * (1 - closing), o=min(1, .3 + t * 4))
 
 
 def death_puff(t):

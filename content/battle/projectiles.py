@@ -104,7 +104,7 @@ def build(assets):
         'nuche_jian': (wake(-30, 22, 4) + arrow(68, CRIMSON, IRON, OAK, 3.8), 104, 22),
         'skirmisher_sphere': (javelin(), 82, 18),
         'skill_skirmisher_sphere': (put(comet(.3, 6, 62, HOLY), 27) + javelin(GOLD), 100, 26),
-        'bullet': (wake(0, 34, 4.4, AMBER[0]) + wake(0, 24, 2.4) + iron_ball(3.8), 70, 14),
+        'bullet': (wake(0, 34, 6, FLAME[0]) + wake(0, 28, 3.4, GOLD[2]) + iron_ball(4.8), 70, 14),
         'grenadier_bottle': (fire_bottle(), 24, 32),
         'grenadier_bomb': (bomb(), 28, 46),
         'xiaopao_texiao_normal_attack_tieqiu': (iron_ball(10.5), 26, 26),

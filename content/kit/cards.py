@@ -85,7 +85,7 @@ def build(assets):
         'card_xp_progress_bar.png': Picture(fluid(105, 11), 105, 11),
         'cardview_xp.png': Picture.centred(at(-38, 0, experience(), s=.62) + lettering(-13, 0, '+', 24, GO[2]), 104,
                                            30),
-        'CompleteSpot.png': Picture.centred(put(red_dot(), scale=1.1), 32),
+        'CompleteSpot.png': Picture.centred(put(red_dot(), 0, 4), 36),
         'upgrade_tip.png': Picture.around(upgrade)})
     atlas.sequence('CardLight{}.png', [Picture.centred(level_up_light((i + .5) / LIGHT_FRAMES), 124, 200)
                                        for i in range(LIGHT_FRAMES)])

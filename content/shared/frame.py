@@ -7,6 +7,7 @@ WIDTH, HEIGHT = 960, 640
 EDGE = 4  # the dark edge on either side
 SHADOW = 28
 UPPER_BAND, LOWER_BAND, BEAM_ROOM = 60, 16, 14
+OVERHANG = 60  # masonry above and below the board, which shows when a narrow window shrinks it
 NIGHT = '#0e1430'
 
 
@@ -22,8 +23,10 @@ def edged(art, height):
 def wood():
     shadow = fade(box(WIDTH / 2, 0, SHADOW, HEIGHT), ('#000000', .45), ('#000000', 0), across=True)
     ageing = fade(box(0, 0, WIDTH, HEIGHT), (INK, .3, 0), (INK, 0, .1), (INK, 0, .9), (INK, .3, 1), across=True)
-    art = at(WIDTH / 2, 0, pair(shadow)) + edged(pieces.planks(WIDTH, HEIGHT) + ageing, HEIGHT)
-    return Picture(art, WIDTH + 2 * SHADOW, HEIGHT, -SHADOW, 0, density=1.5)
+    courses = edged(pieces.stone_band(WIDTH, OVERHANG), OVERHANG)
+    art = (at(WIDTH / 2, 0, pair(shadow)) + edged(pieces.planks(WIDTH, HEIGHT) + ageing, HEIGHT)
+           + at(0, -OVERHANG, courses) + at(0, HEIGHT, courses))
+    return Picture(art, WIDTH + 2 * SHADOW, HEIGHT + 2 * OVERHANG, -SHADOW, -OVERHANG, density=1.5)
 
 
 def upper_stone():
@@ -32,7 +35,7 @@ def upper_stone():
 
 
 def lower_stone():
-    art = edged(pieces.stone_band(WIDTH, 30, 1), LOWER_BAND) + pieces.beam(WIDTH)
+    art = edged(pieces.stone_band(WIDTH, LOWER_BAND, 1), LOWER_BAND) + pieces.beam(WIDTH)
     return Picture(art, WIDTH + 16, LOWER_BAND + 8, -8, -8)
 
 

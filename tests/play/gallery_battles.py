@@ -2,9 +2,9 @@
 import road
 from gallery_menus import veteran
 from saves import CHARIOT, FOOT, RIDER, SHOOTER, champions, team
-from test_tutorial import make_a_move
 
 INTRO_SECONDS = 4.5
+ARENA_CHANCES = 10
 # For each battlefield, a stage and a team that is a match for it; between them the teams have every kind that throws.
 FIELDS = {
     "china": (14, 22, ((FOOT, 0), (SHOOTER, 2), (RIDER, 1), (FOOT, 5), (RIDER, 5), (CHARIOT, 3))),
@@ -28,15 +28,11 @@ def battle_cards(game):
 def send_troops(game, seconds):
     """Sends each card in turn, a lane further every time."""
     cards = battle_cards(game)
-    for turn in range(seconds * 2):
+    first = sum(command.startswith("up") for command in game.history)  # goes on where the last call left off
+    for turn in range(first, first + seconds * 2):
         lane = road.LANE_HEIGHTS[turn % len(road.LANE_HEIGHTS)]
         game.drag(cards[turn % len(cards)].center, (game.width / 2 - 260, lane + 10), frames=3)
         game.wait(0.45)
-
-
-def wait_for_result(game):
-    game.wait_until(lambda: game.find(kind="GameCompleteLayer"), 900, "the result", frames=60)
-    game.wait(5)
 
 
 def tutorial(studio):
@@ -62,7 +58,7 @@ def tutorial(studio):
         road.leave_result(game)
         for step in ("market", "draw", "bag", "card", "upgrade", "slot", "fodder", "confirm", "feed", "missions", "go"):
             while not game.find(frame="tutorial_circle.png"):
-                make_a_move(game)
+                road.follow_tutorial(game)
             studio.shot(step)
             road.follow_tip(game)
 
@@ -107,13 +103,28 @@ def battle(studio):
         studio.shot("pause")
 
 
+def melee(studio):
+    """The endless trial sends enemies of every kind."""
+    _, _, kinds = FIELDS["china"]
+    with studio.play(veteran(cards=team(*kinds, level=34, stars=4), stage=32, MineLevel=45, FortLevel=40)) as game:
+        road.to_hub(game)
+        road.enter(game, road.TRIALS)
+        road.to_trial_team_selection(game, road.ENDLESS_TRIAL)
+        road.fight(game)
+        game.wait(INTRO_SECONDS + 24)
+        send_troops(game, 6)
+        for moment in range(4):
+            send_troops(game, 3)
+            studio.shot(f"fight-{moment}")
+
+
 def results(studio):
     with studio.play(veteran(cards=champions(40), stage=15, Rank=4, CurrentLvExp=79, stamina=40)) as game:
         to_battle(game, 14)
         game.wait(INTRO_SECONDS)
         game.tap_on(name="Button_speed_up")
         studio.shot("auto-fight")
-        wait_for_result(game)
+        road.wait_for_result(game)
         studio.shot("team-level")
         game.tap_on(name="Button_close")
         studio.shot("win")
@@ -121,7 +132,7 @@ def results(studio):
         to_battle(game, 25)
         game.wait(45)
         studio.shot("siege")
-        wait_for_result(game)
+        road.wait_for_result(game)
         studio.shot("loss")
 
 
@@ -143,6 +154,7 @@ def siege(studio):
 
 def trials(studio):
     for trial, name, cards, best in ((road.SHOOTER_TRIAL, "typed", champions(60), 0),
+                                     (road.SHOOTER_TRIAL, "typed-loss", team((RIDER, 0), level=1, stars=1), 0),
                                      (road.ENDLESS_TRIAL, "endless-record", champions(10)[:3], 10),
                                      (road.ENDLESS_TRIAL, "endless", champions(10)[:3], 3000)):
         with studio.play(veteran(cards=cards, NoEndTrialBestTime=best, FortLevel=1)) as game:
@@ -151,13 +163,13 @@ def trials(studio):
             road.to_trial_team_selection(game, trial)
             road.fight(game)
             game.wait(INTRO_SECONDS + 10)
-            if trial != road.ENDLESS_TRIAL:
+            if name == "typed":
                 game.drag(battle_cards(game)[0].center, (game.width / 2 + 250, 290), release=False)
                 game.wait(0.3)
                 studio.shot("three-lanes")
                 game.send(f"up {game.width / 2} 290")
                 game.tap_on(name="Button_speed_up")
-            wait_for_result(game)
+            road.wait_for_result(game)
             road.dismiss_popups(game)
             studio.shot(f"{name}-result")
 
@@ -178,8 +190,24 @@ def arena(studio):
         for moment in range(3):
             game.wait(3.3)
             studio.shot(f"fight-{moment}")
-        wait_for_result(game)
+        road.wait_for_result(game)
         studio.shot("result")
 
 
-TOURS = [tutorial, fields, battle, results, siege, trials, arena]
+def arena_loss(studio):
+    """An empty back end sends the player's own team as the rival, so a defeat is a matter of trying again."""
+    with studio.play(veteran(cards=champions(30)[:3], PvPChanceNum=ARENA_CHANCES)) as game:
+        road.to_hub(game)
+        road.enter(game, road.ARENA)
+        for _ in range(ARENA_CHANCES):
+            road.to_arena_formation(game)
+            game.tap(game.width / 2, 500)
+            game.tap_on(name="Button_fight")
+            road.wait_for_result(game)
+            if game.find(name="Image_title_lose"):
+                return studio.shot("result")
+            road.leave_result(game)
+        raise AssertionError("every fight was won")
+
+
+TOURS = [tutorial, fields, battle, melee, results, siege, trials, arena, arena_loss]

@@ -21,7 +21,7 @@ REWARD_Y, RANK_Y, CARD_Y, STRIP_Y, BUTTON_Y = 378, 327, 246, 126, 54
 REWARD_X = [TEAM_X + 197 * i for i in (-1, 0, 1)]
 CARD_X = [TEAM_X + 95 * (i - 2.5) for i in range(6)]
 RANK_BAR = (404, 18)
-RIBBON_Y = 466
+RIBBON_Y = 464
 SPACING = -2
 
 
@@ -32,8 +32,8 @@ def maxims():
     return words + pieces.rule(700, 450)
 
 
-def board(name, plates):
-    """`plates` is the ground of the numbers: dark under white ones, and paper under the slate blue ones of a loss."""
+def board(name, pale=False):
+    """The ground of the numbers is dark under white ones, and `pale` under the slate blue ones of a loss."""
     trophy = (glow(0, -20, 78, GOLD[0], .45) + at(0, -10, icons.coat_of_arms(BLUE), s=1.45)
               + at(0, -66, icons.crown(), s=1.4) + lettering(0, 66, '凯旋而归', 24, BROWN, None))
     outline = box(-40, -40, 80, 80, 9)
@@ -42,14 +42,20 @@ def board(name, plates):
     def place(x, y):
         return x - BOARD_CENTRE[0] + BOARD[0] / 2, y - BOARD_CENTRE[1] + BOARD[1] / 2
 
+    def plate(plate_name, centre, width, height):
+        if not pale:
+            return ui.well(plate_name, place(*centre), (width, height))
+        ground = flat(box(3, 3, width - 6, height - 7, 11), WHITE, 2, BROWN)
+        return ImageView(plate_name, place(*centre), image=Picture(ground, width, height))
+
     return ui.panel(
         name, BOARD_CENTRE, BOARD,
-        [ui.well('Image_reward_well', place(x, REWARD_Y), (190, 48), kind=plates) for x in REWARD_X],
-        ui.well('Image_rank_well', place(TEAM_X, RANK_Y - 1), (TEAM_WIDTH, 46), kind=plates),
+        [plate('Image_reward_well', (x, REWARD_Y), 190, 48) for x in REWARD_X],
+        plate('Image_rank_well', (TEAM_X, RANK_Y - 1), TEAM_WIDTH, 46),
         ui.well('Image_team_well', place(TEAM_X, CARD_Y - 21), (TEAM_WIDTH, 150), kind='paper'),
         [ImageView('Image_socket', place(x, CARD_Y), image=socket) for x in CARD_X],
         ImageView('Image_trophy', place(*COLUMN_CENTRE), image=Picture.centred(trophy, 160, 200)),
-        ImageView('Image_maxims', place(MIDDLE, STRIP_Y), image=Picture.centred(maxims(), 720, 28)), touch=True)
+        ImageView('Image_maxims', place(MIDDLE, STRIP_Y + 5), image=Picture.centred(maxims(), 720, 28)), touch=True)
 
 
 def amount(name, position, value=0, **keys):
@@ -97,7 +103,7 @@ def dropped_card():
     return column('Image_drop_card_bg',
                   ui.body('Image_drop_text', (x, 220), '掉落卡牌', 24, CRIMSON[1]),
                   ui.rule('Image_fenge', (x, 196), 128),
-                  ImageView('Image_drop_rays', (x, 116), image=Picture.centred(sunburst(76, GOLD[0], 12), 152)),
+                  ImageView('Image_drop_rays', (x, 116), image=Picture.centred(sunburst(78, AMBER[0], 12), 156)),
                   ImageView('Image_drop_socket', (x, 116), image=Picture.centred(empty, 90)),
                   ImageView('Image_drop_card_1', (x, 116), size=(84, 84)),
                   ui.body('Label_drop_hint', (x, 32), '卡牌会放入军营', 17))
@@ -175,8 +181,7 @@ def build(assets):
                         size=(SIZE[0], 320), clip=True)
     assets.layout('Game/GameCompleteLyer/GameCompleteLayer_1.ExportJson', ui.screen(
         turning_glow('Image_win_texiao', 'Image_yellow_light', RIBBON_Y + 20),
-        board('Image_reward_win_board', 'wood'), board('Image_reward_lose_board', 'paper'),
-        board('Image_clear_bg', 'wood'),
+        board('Image_reward_win_board'), board('Image_reward_lose_board', pale=True), board('Image_clear_bg'),
         rewards(), rank(),
         [ImageView(f'Image_card_{i + 1}', (x, CARD_Y), size=(90, 90)) for i, x in enumerate(CARD_X)],
         dropped_card(), advice(), star_conditions(),

@@ -59,7 +59,7 @@ def in_use_tag():
 def build(assets):
     atlas = own_atlas(assets, PATH)
     atlas.frame('CardInUse.png', Picture.around(in_use_tag()))
-    atlas.sequence('CardUpgrade_Number{}.png', [Picture.centred(round_button(16, CRIMSON, digits(0, 0, n, 16)), 44)
+    atlas.sequence('CardUpgrade_Number{}.png', [Picture.centred(round_button(16, CRIMSON) + digits(0, 0, n, 17), 44)
                                                 for n in range(1, 7)])
     tabs = [Button(name, (TAB_X, before((0, 514 - 99 * i), RECENTRE, (0, 17))[1]), anchor=ui.LEFT, z=5,
                    image=tab_picture(words, emblem, False), pressed=tab_picture(words, emblem, True))

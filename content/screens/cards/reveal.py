@@ -18,6 +18,7 @@ TEN_BONES = ('wenhaoka', 'wenhaoka2', 'wenhaoka3', 'wenhaoka4', 'wenhaoka5', 'we
 TEN_PLACES = [(144 * (i % 5 - 2), -362 + 126 * (i // 5)) for i in range(10)]
 ONE_PLACE, ONE_BONE_OFFSET = (0, -318), (-4, -2)  # the game undoes the offset
 CIRCLE_FRAMES, CIRCLE_TILT = 18, .36
+VEIL_SCALE = 8  # it has no detail, so it is drawn this much smaller than it is shown
 FACE_DOWN, BLANK = 0, 1
 SPARKS = (twinkle(GOLD[0]), twinkle(ICE[0]), twinkle(LILAC))
 RING = shock_ring(GOLD[0])
@@ -38,7 +39,7 @@ def magic_circle(t):
     disc = (fade(oval(0, 0, 186), (ROYAL[2], .8, 0), (ROYAL[0], .55, .8), (ROYAL[0], 0, 1), radial=True) + pulse
             + shining(oval(0, 0, 162), 4.5) + shining(oval(0, 0, 130), 3) + at(0, 0, band, r=-45 * t)
             + at(0, 0, seal, beads, r=45 * t))
-    return Picture.centred(put(disc, scale=(1, CIRCLE_TILT)), 376, 136)
+    return Picture.centred(put(fill(oval(0, 0, 187), NIGHT) + disc, scale=(1, CIRCLE_TILT)), 376, 136)
 
 
 def card_back():
@@ -59,11 +60,15 @@ def medallion():
             + flat(disc, ROYAL[1], 2) + clip(disc, rays(110, ROYAL[2], .45, 16), glow(0, 0, 80, LILAC, .7)))
 
 
+def veil():
+    """Hides the screen behind the cards, but for a soft hole: the magic circle lies under it too."""
+    dark = fade(oval(0, 0, 2200, 800), (NIGHT, 0, .088), (NIGHT, 1, .098), radial=True)
+    return clip(box(-800, -540, 1600, 700), dark, glow(0, -300, 560, ROYAL[1], .5, 250))
+
+
 def add_chest(rig):
     rng = random.Random(4)
-    # Quietens the screen that shows through behind the cards.
-    veil = fade(oval(0, 0, 64), (NIGHT, .94, .5), (NIGHT, 0, 1), radial=True)
-    rig.bone('veil', None, (0, -350), veil, scale=(13, 5), alpha=0)
+    rig.bone('veil', None, art=put(veil(), scale=1 / VEIL_SCALE), scale=VEIL_SCALE, alpha=0)
     effect_bone(rig, 'aura', sunburst(150, ROYAL[2], 10), (0, MOUTH_Y))
     effect_bone(rig, 'thud', shock_ring(LILAC))
     rig.bone('chest', None, (0, CHEST_Y), alpha=0)
@@ -115,6 +120,10 @@ def add_chest(rig):
                         alpha=max(0, 1.2 * math.sin(math.pi * age) - .2))
 
         idle.track(effect_bone(rig, f'mote{i}', SPARKS[i % 3], (0, MOUTH_Y)), mote)
+    for i in range(22):
+        place, size = ((-1) ** i * rng.uniform(370, 690), 90 - 27 * i), rng.uniform(.3, .7)
+        idle.track(effect_bone(rig, f'night_star{i}', SPARKS[i % 3], place),
+                   lambda t, i=i, size=size: Pose(scale=size, alpha=.55 + .45 * math.sin(math.tau * (t + i * .37))))
 
 
 def add_star_burst(rig):

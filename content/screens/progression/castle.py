@@ -2,7 +2,7 @@
 from kit import widgets as ui
 from pipeline.layout import ImageView
 from pipeline.picture import Picture
-from screens.cards.common import BOARD, spaced_number
+from screens.cards.common import BOARD, spaced_number, title
 from screens.cards.scenes import framed_scene
 from screens.progression.props import *
 from screens.town import buildings, props as town
@@ -78,4 +78,4 @@ def build(assets):
         half('Image_mine_bg', 714, '矿场', view('Image_mine_back', mine_backdrop(), diggings),
              'AtlasLabel_mine_current_level', ('每分钟产量', 'ore', 'AtlasLabel_current_speed', 'AtlasLabel_next_speed'),
              '产量越高，战斗中出兵越快', ('diamond', 'AtlasLabel_mine_coin_needed'), 'Button_upgrade_mine'),
-        size=BOARD))
+        title((112, 612), '主城建设'), size=BOARD))

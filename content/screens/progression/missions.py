@@ -16,7 +16,7 @@ BUTTON = (170, 58)
 
 def card():
     """The title and the progress are in rust on the parchment, the task and its reward in white on the inlay."""
-    inlay = well(476, 78, 10, '#8a5a2b') + line('M12 38H464', '#5e3a18', 1.6, .7)
+    inlay = well(476, 78, 10, '#74481f') + line('M12 38H464', '#5e3a18', 1.6, .7)
     flourish = line('M408 43H636', PARCHMENT[1], 2.5) + at(636, 43, fill(star(2, 5, 5), PARCHMENT[1]))
     # Shows only on a card that has no button to cover it.
     pending = at(680, 93, well(150, 40, 14, PAPER_WELL)) + lettering(755, 113, '进行中', 23, BROWN, None, gap=2)

@@ -69,6 +69,8 @@ void CastleLayer::initWidgets()
 {
     root = Screen::loadLayout(this, "UI/MainMenu/CastleLayer/CastleLayer_1.ExportJson");
     addCommonFrame(root->getLocalZOrder(), false, true);
+    // The upper stone lies in front of the layout, and would hide its title.
+    addChild(Screen::find(root, "Image_title"), m_ptrStoneUp->getLocalZOrder());
 
     for (const Readout& readout : READOUTS) {
         auto* label = Screen::find<TextAtlas>(root, readout.widget);
