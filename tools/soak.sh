@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/build.sh release vexmoor-drive vexmoor-monkey assets
-tools/build.sh sanitize vexmoor-drive vexmoor-monkey
+tools/build.sh sanitize vexmoor-drive vexmoor-monkey vexmoor-cloud
 play() { VEXMOOR_BIN="$PWD/build/$1/bin" /usr/bin/python3 -B "tests/play/$2" "${@:3}"; }
 
 play release campaign.py

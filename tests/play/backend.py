@@ -1,15 +1,18 @@
 """A real vexmoor-cloud process for scenarios, and the steps of a player who uses it."""
+import base64
 import json
 import os
 import socket
+import sqlite3
 import subprocess
 import time
 import urllib.request
-from contextlib import contextmanager
+from contextlib import closing, contextmanager
 from urllib.parse import urlsplit
 
 import road
 from driver import BIN, Game, Scenario
+from saves import Card
 
 PROGRAM = str(BIN / "vexmoor-cloud")
 SECRETS = dict(VEXMOOR_CLOUD_ID="test-league", VEXMOOR_CLOUD_KEY="test-key")
@@ -70,6 +73,23 @@ class BackendScenario(Scenario):
         self.addCleanup(game.kill)
         road.to_hub(game)
         return game
+
+
+def add_players(folder, players):
+    """Rows of (name in bytes, level, score, gear score, survival time, team) for the embedded back end."""
+    with Game(folder):
+        pass  # creates the database
+    with closing(sqlite3.connect(folder / "cloud.db")) as database, database:
+        for number, (name, *fields) in enumerate(players):
+            day = "2025-01-14" if number % 2 else "2024-11-01"
+            database.execute(
+                "INSERT INTO Player (objectId, updatedAt, createdAt, Name, LV, Score, GearScore, SurviveTime, Team) "
+                "VALUES (?1, ?2, ?2, ?, ?, ?, ?, ?, ?)",
+                (f"p{number}", f"{day}T12:00:00.000Z", base64.b64encode(name + b"\0").decode(), *fields))
+
+
+def cloud_team(camp, kind):
+    return str(int(Card(camp, kind, arena_slot=1, position=1).packed()) >> 3)
 
 
 def enter_gift_code(game, code):

@@ -2,10 +2,10 @@
 import subprocess
 
 import road
-from backend import PROGRAM, enter_gift_code
+from backend import PROGRAM, add_players, cloud_team, enter_gift_code
 from driver import DAY, START_TIME
 from saves import CHARIOT, FOOT, RIDER, SHOOTER, Card, champions, pack_stars, team, write_save
-from test_progression import CLAIM, EVOLVE, KILLS, WIN_STAGES, add_players, cloud_team, daily_missions, prime_missions
+from test_progression import CLAIM, EVOLVE, KILLS, WIN_STAGES, daily_missions, prime_missions
 from test_team import bag_cards
 
 # The most stars that each kind can have, by camp.

@@ -14,11 +14,13 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import road
+from backend import Backend, add_players, cloud_team
 from driver import BIN, DAY, START_TIME, Game
 from saves import KINDS, Card, champions, digest_on_disk, read_save, team, write_save
 
 EPISODE_INPUTS = 2500
 HANG_SECONDS = 900
+CORES = len(os.sched_getaffinity(0))
 WIDTHS = (1136, 853, 1422)
 ENVIRONMENT = os.environ | {"TZ": "UTC"}
 
@@ -39,14 +41,23 @@ def prepare(folder, seed):
                        Diamond=100000, FortLevel=30, MineLevel=30, AutoFight=True)
 
 
+def populate_cloud(folder, seed):
+    """Rivals for the arena and the rankings, and the gift code that the monkey knows."""
+    chance = random.Random(seed)
+    add_players(folder, [(f"对手{number}".encode(), chance.randint(5, 120), chance.randrange(3000),
+                          chance.randrange(20000), chance.randrange(900), cloud_team(*chance.choice(KINDS)))
+                         for number in range(60)])
+    Backend(folder / "cloud.db").add_gift_code("WELCOME", coins=5000, diamonds=50, card="1,3,4,20")
+
+
 def options(folder, seed, start=START_TIME):
     return ["--data-dir", str(folder), "--seed", str(seed), "--time", str(start), "--size", f"{WIDTHS[seed % 3]}x640",
-            "--no-draw"]
+            "--draw-on-demand" if seed % 5 == 0 else "--no-draw"]
 
 
 def in_parallel(work, workers=None):
     """Runs `work(number of the worker)` once on each core."""
-    workers = workers or os.cpu_count()
+    workers = workers or CORES
     with ThreadPoolExecutor(workers) as pool:
         return list(pool.map(work, range(workers)))
 
@@ -70,18 +81,25 @@ def episode(folder, seed, inputs, start):
 
 
 def life(seed, inputs):
-    """One player, who starts the game again, a day later, whenever the monkey has quit it."""
+    """One player, who starts the game again, a day later, whenever it has been quit.
+
+    Every other new player breaks off again and again, so that the tutorial is taken up from anywhere.
+    """
+    chance = random.Random(seed)
     with tempfile.TemporaryDirectory() as folder:
         prepare(folder, seed)
+        if seed % 7 < 4:
+            populate_cloud(Path(folder), seed)
         for day in itertools.count():
-            inputs -= episode(folder, seed + 1000003 * day, inputs, START_TIME + day * DAY)
+            session = min(inputs, chance.randint(30, 800)) if seed % 8 == 0 else inputs
+            inputs -= episode(folder, seed + 1000003 * day, session, START_TIME + day * DAY)
             if inputs <= 0:
                 return
 
 
 def monkey(inputs, first_seed=0, episode_inputs=EPISODE_INPUTS):
     lives = -(-inputs // episode_inputs)
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(CORES) as pool:
         runs = [pool.submit(life, seed, episode_inputs) for seed in range(first_seed, first_seed + lives)]
     faults = [str(run.exception()) for run in runs if run.exception()]
     assert not faults, "\n\n".join(faults)
@@ -114,7 +132,7 @@ def kill_once(folder, seed):
 
 
 def kills(count, workers=None):
-    workers = workers or os.cpu_count()
+    workers = workers or CORES
 
     def work(worker):
         with tempfile.TemporaryDirectory() as folder:

@@ -25,6 +25,16 @@ class HubScenario(Scenario):
 
 
 class Hub(HubScenario):
+    def test_a_closing_screen_leaves_no_stamina_dialog_for_the_next(self):
+        game = self.open_hub()
+        road.enter(game, road.CASTLE)
+        plus = game.find(name="Button_add_stamina", inside="ResourceDlgLayer")
+        game.back(settle=0)
+        game.tap(*plus.center)
+        road.enter(game, road.BAG)
+        self.assertTrue(game.find(kind="BagLayer"))
+        self.assertFalse(game.find(kind="PopDialogLayer"))
+
     def test_back_closes_one_screen_at_a_time_and_then_asks_to_quit(self):
         game = self.open_hub()
         road.to_team_selection(game)

@@ -1,12 +1,11 @@
 """The castle, the missions, the trial screen and the rankings, by touches, and what they leave on disk."""
 import base64
-import sqlite3
 import struct
 import unittest
-from contextlib import closing
 
 import road
 from backend import NETWORK_FAILED, BackendScenario, expect_toast
+from backend import add_players, cloud_team
 from driver import DAY, START_TIME, Game, Scenario
 from saves import RIDER, Card, read_save, write_save
 
@@ -74,23 +73,6 @@ def reveal_mission(game, title):
 
 def button_of(card, frame):
     return next(child for child in card.children if child.frame == frame)
-
-
-def add_players(folder, players):
-    """Rows of (name in bytes, level, score, gear score, survival time, team) for the embedded back end."""
-    with Game(folder):
-        pass  # creates the database
-    with closing(sqlite3.connect(folder / "cloud.db")) as database, database:
-        for number, (name, *fields) in enumerate(players):
-            day = "2025-01-14" if number % 2 else "2024-11-01"
-            database.execute(
-                "INSERT INTO Player (objectId, updatedAt, createdAt, Name, LV, Score, GearScore, SurviveTime, Team) "
-                "VALUES (?1, ?2, ?2, ?, ?, ?, ?, ?, ?)",
-                (f"p{number}", f"{day}T12:00:00.000Z", base64.b64encode(name + b"\0").decode(), *fields))
-
-
-def cloud_team(camp, kind):
-    return str(int(Card(camp, kind, arena_slot=1, position=1).packed()) >> 3)
 
 
 class CastleTest(Scenario):

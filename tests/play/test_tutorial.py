@@ -5,6 +5,7 @@ import unittest
 import road
 from driver import Game, Scenario
 from saves import FOOT, Card, read_save, write_save
+from test_progression import DRAW, EVOLVE, UPGRADE, WIN_STAGES, daily_missions
 
 SAVED_STEPS = [1, 2, 6, 8, 10, 17]
 FINISHED = 19
@@ -70,6 +71,48 @@ class Tutorial(Scenario):
             road.fight(game)
             road.follow_tutorial_in_battle(game)
             self.assertEqual(read_save(self.folder).TutorialStep, 8)
+
+    def test_a_player_who_emptied_the_team_can_make_a_new_one_and_skips_no_lesson(self):
+        write_save(self.folder, [Card(FOOT, 0), Card(FOOT, 1)], TutorialStep=6)
+        with Game(self.folder) as game:
+            road.start(game)
+            for view in game.find_all(kind="CardView", inside="BagLayer"):
+                game.tap(*view.center)
+            road.fight(game)
+            self.assertEqual(read_save(self.folder).TutorialStep, 6)
+
+    def test_a_player_who_has_spent_everything_is_led_to_the_end(self):
+        write_save(self.folder, TutorialStep=8, Coin=0, Diamond=0)
+        self.finish(self.folder)
+
+    def test_lets_go_of_a_player_who_has_sold_every_card(self):
+        write_save(self.folder, [], TutorialStep=10)
+        with Game(self.folder) as game:
+            road.start(game)
+            road.follow_tip(game)
+            self.assertEqual(read_save(self.folder).TutorialStep, FINISHED)
+
+    def test_a_building_that_shows_in_the_corner_of_the_tip_can_be_left_again(self):
+        write_save(self.folder, TutorialStep=17)
+        with Game(self.folder) as game:
+            road.start(game)
+            tip = game.find(frame="tutorial_circle.png").center
+            x, y, _, _ = game.find(frame=road.MISSIONS).box
+            game.tap(x + 5, y + 5)
+            self.assertTrue(game.find(kind="StageSelectLayer"))
+            road.go_back(game)
+            self.assertEqual(game.find(frame="tutorial_circle.png").center, tip)
+
+    def test_the_last_tip_finds_its_mission_below_the_finished_ones(self):
+        write_save(self.folder, TutorialStep=17, Mission=daily_missions({EVOLVE: 1, DRAW: 30, UPGRADE: 9}))
+        self.finish(self.folder)
+
+    def test_ends_without_the_last_tip_when_its_mission_is_gone(self):
+        write_save(self.folder, TutorialStep=17, Mission=daily_missions(taken=[WIN_STAGES]))
+        with Game(self.folder) as game:
+            road.start(game)
+            road.follow_tip(game)
+            self.assertEqual(read_save(self.folder).TutorialStep, FINISHED)
 
 
 if __name__ == "__main__":

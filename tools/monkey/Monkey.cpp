@@ -3,13 +3,12 @@
 #include "drive/Driver.h"
 #include "engine/core/Journal.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/TextInput.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
-#include "game/ui/BackkeyInterface.h"
 #include "game/ui/Tutorial.h"
+#include "monkey/Sight.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,29 +21,17 @@ using namespace vexmoor;
 
 namespace {
 
-constexpr long INPUTS_BETWEEN_ESCAPES = 700;
+constexpr long INPUTS_BETWEEN_ESCAPES = 700, INPUTS_BETWEEN_TUTORIAL_STEPS = 150;
 constexpr int ESCAPE_TRIES = 1500;
-/// A target this large is a backdrop that shields whatever lies beneath it.
-constexpr float BACKDROP_SHARE = 0.9f;
+/// Long enough for a screen to open or close.
+constexpr int SETTLE_FRAMES = 40;
+constexpr int LONGEST_WATCH_SECONDS = 200;
+constexpr const char* CAMP = "mainmenu_camp_btn.png";
 
 constexpr std::array TEXTS{"勇敢的骑士", "WELCOME", "\"}&&limit=1/../%00",
                            "😀 a very long name that no box is wide enough for"};
 constexpr std::array CLOCK_JUMPS{1, 249, 3600, 86400, 604800, -1, -3600, -86400, -604800};
 constexpr std::array NETWORKS{"up", "up", "up", "down", "error", "garbage"};
-constexpr std::array WAYS_OUT{"close", "back", "continue", "quit", "cancel", "ok"};
-
-bool isWayOut(const Node& node)
-{
-    std::string name = node.getName();
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return std::ranges::any_of(WAYS_OUT, [&name](const char* word) { return name.find(word) != std::string::npos; });
-}
-
-bool isAtPlainHub()
-{
-    const MainMenuScene* hub = MainMenuScene::s_ptrMainMenu;
-    return hub && !hub->hasOpenScreen() && !BackkeyInterface::s_bBackkeyHandled && !Director::getInstance()->isPaused();
-}
 
 } // namespace
 
@@ -60,7 +47,7 @@ long Monkey::play(long inputs)
     while (given < inputs && !driver.isFinished()) {
         giveInput();
         letTimePass();
-        if (++given % INPUTS_BETWEEN_ESCAPES == 0)
+        if (++given % (Tutorial::isFinished() ? INPUTS_BETWEEN_ESCAPES : INPUTS_BETWEEN_TUTORIAL_STEPS) == 0)
             proveThereIsAWayOut();
     }
     return given;
@@ -70,7 +57,9 @@ void Monkey::giveInput()
 {
     const auto any = [this](const auto& choices) { return choices[between(0, static_cast<int>(choices.size()) - 1)]; };
     const int roll = between(1, 1000);
-    if (TextInput::hasFocus() && chance(50)) {
+    if (isAskedToQuit() && chance(98)) { // a long session finds more than many short ones
+        send("key back");
+    } else if (TextInput::hasFocus() && chance(50)) {
         send(chance(70) ? std::string("type ") + any(TEXTS) : chance(50) ? "key erase" : "key enter");
     } else if (roll <= 690) {
         const Vec2 target = chooseTarget();
@@ -82,7 +71,8 @@ void Monkey::giveInput()
     } else if (roll <= 920) {
         send("tap", pointIn({{}, visibleSize()}));
     } else if (roll <= 965) {
-        send("key back");
+        if (!isAtTitle() || chance(10))
+            send("key back");
     } else if (roll <= 980) {
         send("background");
         send("step " + std::to_string(between(0, 40)));
@@ -101,7 +91,27 @@ void Monkey::letTimePass()
     // Often too little for an animation to end, since that is where the faults are.
     const int roll = between(1, 100);
     if (const int frames = roll <= 45 ? between(0, 3) : roll <= 95 ? between(4, 30) : between(31, 240))
-        send("step " + std::to_string(frames));
+        wait(frames);
+    if (driver.isFinished())
+        return;
+    if (isBattleRunning() && chance(1))
+        watchBattle();
+    if (chance(2) && Director::getInstance()->getView()->canDraw())
+        send("stats"); // draws a frame
+}
+
+void Monkey::watchBattle()
+{
+    for (int second = 0; second < LONGEST_WATCH_SECONDS && !driver.isFinished() && isBattleRunning(); ++second)
+        wait(60);
+}
+
+void Monkey::wait(int frames)
+{
+    send("step " + std::to_string(frames));
+    // A screen may save as it leaves, which takes it a few frames.
+    if (frames >= SETTLE_FRAMES / 2 && !driver.isFinished() && isAtPlainHub())
+        checkRecordIsStored();
 }
 
 void Monkey::drag(Vec2 from)
@@ -123,45 +133,56 @@ void Monkey::proveThereIsAWayOut()
     send("network up");
     const int tutorialStep = Tutorial::s_tutorialStep;
     for (int attempt = 0; attempt < ESCAPE_TRIES; ++attempt) {
-        if (driver.isFinished() || (Tutorial::isFinished() ? isAtPlainHub() : Tutorial::s_tutorialStep != tutorialStep))
+        if (driver.isFinished() || (Tutorial::isFinished() ? townAnswers() : Tutorial::s_tutorialStep > tutorialStep))
             return;
-        if (chance(25))
+        if (isAskedToQuit() || (chance(25) && !isAtTitle()))
             send("key back");
         else if (chance(25))
             drag(chooseTarget());
         else
             send("tap", chooseTarget(Tutorial::isFinished() && chance(50)));
-        send("step 40");
+        wait(SETTLE_FRAMES);
     }
     throw Fault("there is no way out of this screen");
 }
 
+bool Monkey::townAnswers()
+{
+    if (!isAtPlainHub() || isAskedToQuit())
+        return false;
+    const std::vector<Target> targets = Sight::take().targets;
+    const auto camp = std::ranges::find_if(targets, [](const Target& target) { return target.kind.ends_with(CAMP); });
+    if (camp == targets.end())
+        return false;
+    send("tap", pointIn(camp->box));
+    wait(SETTLE_FRAMES);
+    if (isAtPlainHub() || !MainMenuScene::s_ptrMainMenu || !MainMenuScene::s_ptrMainMenu->m_ptrBagLayer.isOpen())
+        return false;
+    send("key back");
+    wait(SETTLE_FRAMES);
+    if (!isAtPlainHub())
+        throw Fault("the back key is dead");
+    return true;
+}
+
 Vec2 Monkey::chooseTarget(bool waysOutOnly)
 {
-    const Rect screen{{}, visibleSize()};
-    std::vector<Rect> targets;
-    std::size_t firstUnshielded = 0;
-    std::optional<Rect> pointedAt;
-    Director::getInstance()->getRunningScene()->walk(
-        [&](Node& node, int) {
-            NodeDescription shown;
-            node.describe(shown);
-            if (shown.frame == "tutorial_circle.png")
-                pointedAt = Rect{node.getWorldBox().center(), {}};
-            const Rect box = shown.touch ? node.getWorldBox().intersection(screen) : Rect{};
-            if (box.size.isEmpty() || (waysOutOnly && !isWayOut(node)))
-                return;
-            if (box.size.width * box.size.height > BACKDROP_SHARE * screen.size.width * screen.size.height)
-                firstUnshielded = targets.size();
-            targets.push_back(box);
-        },
-        true);
+    auto [targets, pointedAt] = Sight::take();
     if (pointedAt && chance(40))
-        return pointedAt->origin;
+        return pointIn(*pointedAt);
+    if (waysOutOnly)
+        std::erase_if(targets, [](const Target& target) { return !target.isWayOut; });
+    if (chance(85))
+        std::erase_if(targets, [](const Target& target) { return target.isShielded; });
     if (targets.empty())
-        return pointIn(screen);
-    return pointIn(
-        targets[between(chance(85) ? static_cast<int>(firstUnshielded) : 0, static_cast<int>(targets.size()) - 1)]);
+        return pointIn({{}, visibleSize()});
+
+    // Left to chance alone, it would stay where the targets are many: among the cards.
+    std::ranges::shuffle(targets, random);
+    const auto timesTried = [this](const Target& target) { return tries[target.kind]; };
+    const Target& target = chance(50) ? *std::ranges::min_element(targets, {}, timesTried) : targets.front();
+    ++tries[target.kind];
+    return pointIn(target.box);
 }
 
 Vec2 Monkey::pointIn(const Rect& box)

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdio>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@ struct Fault : std::runtime_error {
 
 /// Throws `Fault` unless the player's record is sound.
 void checkRecord();
+/// Throws `Fault` if quitting now would lose something.
+void checkRecordIsStored();
 
 /// Plays at random through the driver's commands, which it writes down before they run, so that vexmoor-drive can
 /// repeat whatever goes wrong. Its script also says, in lines that begin with '#', each time the save has changed.
@@ -33,8 +36,12 @@ public:
 private:
     void giveInput();
     void letTimePass();
+    void watchBattle();
+    void wait(int frames);
     void drag(engine::Vec2 from);
     void proveThereIsAWayOut();
+    /// True at the plain hub, if nothing left behind keeps a tap from opening a screen or the back key from closing it.
+    bool townAnswers();
     engine::Vec2 chooseTarget(bool waysOutOnly = false);
 
     void send(const std::string& command);
@@ -48,6 +55,8 @@ private:
     std::mt19937 random;
     std::FILE* script;
     std::string savedDigest;
+    /// How often it has aimed at each kind of target.
+    std::map<std::string, int> tries;
 };
 
 } // namespace monkey

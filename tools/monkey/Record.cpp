@@ -1,8 +1,11 @@
+#include "engine/storage/Settings.h"
 #include "game/data/Card.h"
 #include "game/data/CardView.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "monkey/Monkey.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -11,6 +14,11 @@ namespace monkey {
 using namespace vexmoor;
 
 namespace {
+
+/// Nothing is lost with these: every battle clears the first, the clock restores the arena's chances, and the rest come
+/// from the cloud again. The day's login is stored with its reward.
+constexpr std::array SAVED_LATER{"AutoFight", "PvPChanceNum", "PvPRcvStartTime", "PvPRank",
+                                 "LoginID",   "LoginTime",    "LoginCounter"};
 
 void require(bool holds, const char* what)
 {
@@ -50,6 +58,22 @@ void checkRecord()
         require(std::ranges::equal(CardView::s_lCardViews, player.CardInBox,
                                    [](const CardView* view, const Card* card) { return view->m_pCard == card; }),
                 "the pictures do not match the cards");
+    }
+}
+
+void checkRecordIsStored()
+{
+    const Player& player = *Player::getInstance();
+    auto held = nlohmann::json::parse(player.Serialize());
+    auto stored = nlohmann::json::parse(Settings::getString(Player::TAG("Player")));
+    // The order of the cards follows the bag's sorting.
+    for (auto* record : {&held, &stored})
+        if (const auto cards = record->find(Player::TAG("CardInBox")); cards != record->end())
+            std::sort(cards->begin(), cards->end());
+    for (const std::string_view name : Player::JSON_TAG) {
+        const std::string key = Player::TAG(name);
+        if (stored.contains(key) && held[key] != stored[key] && std::ranges::count(SAVED_LATER, name) == 0)
+            throw Fault(std::string(name) + " is " + held[key].dump() + " but is stored as " + stored[key].dump());
     }
 }
 

@@ -116,7 +116,7 @@ void MissionLayer::initWidgets()
 
     const bool onlyPrimeWaits = PrimeMission::checkHasCompleteMission(PrimeMission::ANY) &&
                                 !DailyMission::checkHasCompleteMission(DailyMission::ANY);
-    selectTab(onlyPrimeWaits ? primeTab : dailyTab);
+    selectTab(onlyPrimeWaits && Tutorial::isFinished() ? primeTab : dailyTab);
 }
 
 void MissionLayer::onEnter()
@@ -126,12 +126,18 @@ void MissionLayer::onEnter()
         MainMenuScene::s_ptrMainMenu->showTutorialInMainMenu();
 }
 
-Node* MissionLayer::getTutorialButton() const
+Node* MissionLayer::revealTutorialButton()
 {
-    for (const Row& row : rows)
-        if (row.daily && row.daily->m_type == DailyMission::WIN_STAGES)
-            return row.rewardButton->isVisible() ? row.rewardButton : row.goToButton;
-    return nullptr;
+    const auto row = std::ranges::find_if(
+        rows, [](const Row& shown) { return shown.daily && shown.daily->m_type == DailyMission::WIN_STAGES; });
+    if (row == rows.end())
+        return nullptr;
+    Node* button = row->rewardButton->isVisible() ? row->rewardButton : row->goToButton;
+    // Finished missions come first, and can push it out of the window.
+    if (rows.size() > 1 && button->getWorldBox().minY() < scrollView->getWorldBox().minY())
+        scrollView->jumpToPercentVertical(100 * static_cast<float>(row - rows.begin()) /
+                                          static_cast<float>(rows.size() - 1));
+    return button;
 }
 
 void MissionLayer::goBack()

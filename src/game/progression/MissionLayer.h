@@ -40,7 +40,7 @@ public:
     void refreshDailyMissionInScrollView();
     void refreshPrimeMissionInScrollView();
     /// The row button of the daily mission to win normal stages, at which the tutorial points; null without that row.
-    Node* getTutorialButton() const;
+    Node* revealTutorialButton();
 
 protected:
     void goBack() override;

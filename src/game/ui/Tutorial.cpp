@@ -113,13 +113,23 @@ void Tutorial::nextStep()
     }
 }
 
+void Tutorial::restartLesson()
+{
+    while (s_tutorialStep > CHOOSE_FIRST_CARD && std::ranges::count(SAVED_STEPS, s_tutorialStep) == 0)
+        --s_tutorialStep;
+}
+
+void Tutorial::abandon()
+{
+    s_tutorialStep = FINISHED - 1;
+    nextStep();
+}
+
 void Tutorial::abandonIfShortOfCards()
 {
     constexpr std::size_t CARDS_TO_PICK = START_FIGHT - PICK_TEAM_CARD_1;
-    if (isAt(PICK_TEAM_CARD_1) && Player::getInstance()->CardInBox.size() < CARDS_TO_PICK) {
-        s_tutorialStep = FINISHED - 1;
-        nextStep();
-    }
+    if (isAt(PICK_TEAM_CARD_1) && Player::getInstance()->CardInBox.size() < CARDS_TO_PICK)
+        abandon();
 }
 
 void Tutorial::showClickTip(Node* layer, Node* target, bool centreByHalfSize, bool block, ArrowPosition arrow)

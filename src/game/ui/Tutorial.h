@@ -44,7 +44,11 @@ public:
     static bool isAt(Step step) { return s_tutorialStep == step; }
     /// Advances, and saves at the steps that a restart can resume from.
     static void nextStep();
-    /// Ends the guide for a player who cannot follow it: one whose record was rejected has no starter cards.
+    /// Goes back to the last step that is saved, as a restart would.
+    static void restartLesson();
+    /// Ends the guide for a player who cannot follow it.
+    static void abandon();
+    /// A player whose record was rejected has no starter cards to make the first team of.
     static void abandonIfShortOfCards();
 
     /// Points at `target` and shields the back key. With `block`, everything else is dimmed and takes no touches.

@@ -100,7 +100,9 @@ void BattlePreparingLayer::handleCardViewPressed(CardView* bagView, bool longPre
         addCardImage(bagView->m_pCard, true);
         teamChanged = true;
         numberTeam();
-        Tutorial::nextStep();
+        // Later on, changing the team would skip steps and leave the guide in the middle of another screen's lesson.
+        if (Tutorial::s_tutorialStep < Tutorial::START_FIGHT)
+            Tutorial::nextStep();
         showTutorialInBattlePrepare();
     }
 }

@@ -248,6 +248,9 @@ private:
 
     Node* findTutorialTarget() const;
     void showTutorialClickTip();
+    void showTutorialClickTipAfter(float seconds);
+    /// The last screen has closed: points at the building where the lesson under way begins, or frees the dial.
+    void resumeTutorialInTown();
 
     /// The first hub of a run starts with its dial level.
     static inline bool s_bDialRemembered = false;

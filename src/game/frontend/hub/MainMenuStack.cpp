@@ -51,6 +51,9 @@ void MainMenuScene::showLayer(ScreenSlot* slot, int z, float popStartScale, bool
     Layer* screen = slot->layer();
     if (!screen || slot->isOpen())
         return;
+    // The hole in a tip can show the edge of another button, whose screen would then be trapped under the tip.
+    if (!Tutorial::isFinished())
+        Tutorial::hideClickTip(this);
     if (const Layer* top = getTopLayer(); top && z < top->getLocalZOrder())
         z = top->getLocalZOrder() + 2;
     if (slot == &m_ptrDropCardLayer)
@@ -131,6 +134,7 @@ void MainMenuScene::returnToPlainHub()
     Node* bar = m_ptrResourceDlgLayer;
     bar->runAction(
         act::sequence({foldAway(), act::hide(), act::call([bar] { bar->setScale(Screen::narrowScale()); })}));
+    resumeTutorialInTown();
 }
 
 void MainMenuScene::pushOpenScreen(ScreenSlot* slot)
@@ -197,11 +201,6 @@ void MainMenuScene::handleLayerBack()
             m_ptrGreyLayer->setLocalZOrder(top->getLocalZOrder() - 1);
         return;
     }
-    if (Tutorial::isAt(Tutorial::OPEN_DRAW) || Tutorial::isAt(Tutorial::OPEN_BAG) ||
-        Tutorial::isAt(Tutorial::OPEN_MISSIONS))
-        showTutorialInMainMenu();
-    if (Tutorial::isFinished())
-        setDialEnabled(true);
     setMissionButtonCompleteSpot();
 }
 

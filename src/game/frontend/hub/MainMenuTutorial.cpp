@@ -3,6 +3,7 @@
 #include "game/frontend/hub/MainMenuScene.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "game/cards/bag/BagLayer.h"
 #include "game/cards/bag/CardDisplayLayer.h"
@@ -12,6 +13,7 @@
 #include "game/data/Card.h"
 #include "game/data/CardView.h"
 #include "game/progression/MissionLayer.h"
+#include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
 
 #include <ranges>
@@ -36,11 +38,6 @@ CardView* revealLastFodder(BagLayer& bag)
     return nullptr;
 }
 
-void runAfter(Node* node, float seconds, std::function<void()> callback)
-{
-    node->runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}));
-}
-
 } // namespace
 
 void MainMenuScene::resumeTutorial()
@@ -58,25 +55,39 @@ void MainMenuScene::resumeTutorial()
     case Tutorial::OPEN_DRAW:
     case Tutorial::OPEN_BAG:
     case Tutorial::OPEN_MISSIONS:
-        // A screen reopened after the battle hides the building, and the tip would leave no way out of it. The tip
-        // then waits for that screen to close.
-        if (!hasOpenScreen())
-            runAfter(this, scrollPanelSeconds(), [this] { showTutorialInMainMenu(); });
-        return;
+        return showTutorialClickTipAfter(scrollPanelSeconds());
     default:
         return;
     }
+}
+
+void MainMenuScene::resumeTutorialInTown()
+{
+    setDialEnabled(Tutorial::isFinished());
+    if (Tutorial::s_tutorialStep < Tutorial::OPEN_DRAW || Tutorial::isFinished())
+        return;
+    Tutorial::restartLesson();
+    showTutorialInMainMenu();
 }
 
 void MainMenuScene::showTutorialInMainMenu()
 {
     Tutorial::hideClickTip(this);
     if (Tutorial::isAt(Tutorial::OPEN_BAG))
-        runAfter(this, 0.01f, [this] { showTutorialClickTip(); });
+        showTutorialClickTipAfter(0.01f);
     else if (Tutorial::isAt(Tutorial::GO_TO_STAGES))
-        runAfter(this, 0.05f, [this] { showTutorialClickTip(); });
+        showTutorialClickTipAfter(0.05f);
     else
         showTutorialClickTip();
+}
+
+void MainMenuScene::showTutorialClickTipAfter(float seconds)
+{
+    // A tap in the meantime could open a dialog between the tip and its target.
+    Node* shield = Screen::addTouchShield(this, visibleSize());
+    shield->setLocalZOrder(Z_POP_UP);
+    shield->runAction(
+        act::sequence({act::delay(seconds), act::call([this] { showTutorialClickTip(); }), act::removeSelf()}));
 }
 
 void MainMenuScene::showNextStepTutorialInMainMenu()
@@ -93,6 +104,9 @@ void MainMenuScene::showTutorialClickTip()
     // A player who has no card to spare is led on without one.
     if (!target && Tutorial::isAt(Tutorial::CHOOSE_FOOD))
         return showNextStepTutorialInMainMenu();
+    // Every card has been sold, or the mission's reward has been taken already.
+    if (!target && (Tutorial::isAt(Tutorial::OPEN_CARD_DETAILS) || Tutorial::isAt(Tutorial::GO_TO_STAGES)))
+        Tutorial::abandon();
     if (!target)
         return;
     if (Tutorial::isAt(Tutorial::OPEN_UPGRADE))
@@ -102,16 +116,19 @@ void MainMenuScene::showTutorialClickTip()
 
 Node* MainMenuScene::findTutorialTarget() const
 {
+    // The tip blocks all else, so it must never point at what is covered, or at a button that would only refuse.
+    const auto inTown = [this](Building building) { return hasOpenScreen() ? nullptr : m_buildings[building]; };
     const CardUpgradeLayer* upgrade = m_ptrCardUpgradeLayer;
     switch (Tutorial::s_tutorialStep) {
     case Tutorial::READ_BATTLE_TIPS:
-        return m_ptrBattlePreparingLayer ? m_ptrBattlePreparingLayer->getFightButton() : nullptr;
+        return m_ptrBattlePreparingLayer && !getChosenCards().empty() ? m_ptrBattlePreparingLayer->getFightButton()
+                                                                      : nullptr;
     case Tutorial::OPEN_DRAW:
-        return m_buildings[MARKET];
+        return inTown(MARKET);
     case Tutorial::DRAW_CARD:
         return m_ptrDrawCardLayer ? m_ptrDrawCardLayer->getGoldOneButton() : nullptr;
     case Tutorial::OPEN_BAG:
-        return m_buildings[CAMP];
+        return inTown(CAMP);
     case Tutorial::OPEN_CARD_DETAILS:
         return showsCards(m_ptrBagLayer) ? m_ptrBagLayer->getShownViews().front().get() : nullptr;
     case Tutorial::OPEN_UPGRADE:
@@ -125,9 +142,9 @@ Node* MainMenuScene::findTutorialTarget() const
     case Tutorial::UPGRADE_CARD:
         return upgrade ? upgrade->getOkButton() : nullptr;
     case Tutorial::OPEN_MISSIONS:
-        return m_buildings[MISSION];
+        return inTown(MISSION);
     case Tutorial::GO_TO_STAGES:
-        return m_ptrMissionLayer ? m_ptrMissionLayer->getTutorialButton() : nullptr;
+        return m_ptrMissionLayer ? m_ptrMissionLayer->revealTutorialButton() : nullptr;
     default:
         return nullptr;
     }

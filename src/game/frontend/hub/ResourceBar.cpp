@@ -88,6 +88,9 @@ void ResourceBar::showScaleAction(Node* node)
 
 void ResourceBar::addStaminaButtonCallback(Ref* /*sender*/, TouchEventType type)
 {
+    // A screen is closing. The bar may fold away with it, and would bring the dialog back with the next screen.
+    if (!m_ptrBackButton->isTouchEnabled())
+        return;
     if (type == TouchEventType::Began)
         showStaminaRecoverTime(true);
     else if (type == TouchEventType::Ended)
