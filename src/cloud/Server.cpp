@@ -84,7 +84,7 @@ void Server::Parts::configure()
 
 Server::Server(std::unique_ptr<Parts> running) : parts(std::move(running)) {}
 
-std::unique_ptr<Server> Server::start(Options options, std::string& error)
+std::unique_ptr<Server> Server::start(const Options& options, std::string& error)
 {
     if (options.applicationId.empty() || options.applicationKey.empty()) {
         error = "an application id and key are needed";

@@ -24,7 +24,7 @@ public:
     };
 
     /// Null when it cannot start, with the reason in `error`.
-    static std::unique_ptr<Server> start(Options options, std::string& error);
+    static std::unique_ptr<Server> start(const Options& options, std::string& error);
     /// Finishes the requests under way.
     ~Server();
 

@@ -87,7 +87,8 @@ Session::Session() = default;
 
 std::unique_ptr<Session> Session::start(Options options, std::string& error)
 {
-    auto& [assetFolder, dataFolder, view, sound] = options.engine;
+    std::string& assetFolder = options.engine.assetFolder;
+    std::string& dataFolder = options.engine.dataFolder;
     if (assetFolder.empty())
         assetFolder = defaultAssetFolder();
     if (dataFolder.empty())

@@ -68,7 +68,7 @@ Sound* System::createSound(const std::string& path, Mode mode)
 
 std::shared_ptr<Channel> System::playSound(Sound* sound, ChannelGroup* group, bool paused)
 {
-    const auto channel = std::make_shared<Channel>(*this);
+    auto channel = std::make_shared<Channel>(*this);
     channel->parent = group ? group : &master;
     channel->sample = sound->sample;
     channel->loopCount = sound->mode == Mode::Loop ? -1 : 0;

@@ -44,9 +44,9 @@ void cloudQueries(benchmark::State& state)
                         state.SkipWithError("the query was refused");
                 });
             };
-            std::vector<double> ratios;
-            for (int round = 0; round < ROUNDS; ++round)
-                ratios.push_back(time(many) / time(few));
+            std::vector<double> ratios(ROUNDS);
+            for (double& ratio : ratios)
+                ratio = time(many) / time(few);
             state.counters[std::string(name) + " among 1,000,000, times among 1,000 (goal: at most 2)"] =
                 median(ratios);
         }

@@ -26,6 +26,8 @@ public:
 
     float advance(Node& target, float dt, const bool& /*stopped*/) override
     {
+        if (!apply)
+            return dt;
         elapsed += dt;
         if (elapsed >= duration - TIME_SLACK) {
             (*apply)(target, 1.0f);

@@ -195,7 +195,7 @@ void Armature::draw(Renderer& renderer, const Affine& world, Rgba tint)
         if (!frame)
             continue;
         const Affine fromPicture{.tx = -anchor.x * frame->getSize().width, .ty = -anchor.y * frame->getSize().height};
-        const Rgba color = withAlpha(tint.rgb(), static_cast<std::uint8_t>(tint.a * placed[index].alpha + 0.5f));
+        const Rgba color = withAlpha(tint.rgb(), static_cast<std::uint8_t>(std::lround(tint.a * placed[index].alpha)));
         renderer.drawFrame(*frame, placed[index].world * fromPicture,
                            {color, bone.additive ? Blend::Additive : Blend::Normal});
     }

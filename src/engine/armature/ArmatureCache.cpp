@@ -82,8 +82,8 @@ void loadPages(const std::weak_ptr<Request>& handle, Reading reading)
     if (!request)
         return;
     request->reading = std::move(reading);
-    if (request->reading.data) {
-        for (const std::string& atlas : request->reading.data->atlases) {
+    if (const auto& data = request->reading.data) {
+        for (const std::string& atlas : data->atlases) {
             ++request->stepsLeft;
             const std::string page = atlas.substr(0, atlas.rfind('.')) + ".png";
             TextureCache::addImageAsync(page, [handle](Texture*) { finishStep(handle); });

@@ -41,7 +41,8 @@ int requireBone(const ArmatureData& armature, const std::string& name)
 BoneData readBone(const Json& keys, const ArmatureData& armature)
 {
     BoneData bone{.name = keys.at("name"), .additive = keys.value("additive", false)};
-    if (const auto parent = keys.find("parent"); parent != keys.end() && !parent->is_null() && *parent != "")
+    if (const auto parent = keys.find("parent");
+        parent != keys.end() && !parent->is_null() && !parent->get<std::string>().empty())
         bone.parent = requireBone(armature, *parent);
     if (keys.contains("pose"))
         bone.rest = readPose(keys["pose"], 0);

@@ -60,6 +60,7 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a widget would take this for a size that was asked for
     void adoptSize() { Node::setContentSize(strip.getSize()); }
 
     DigitStrip strip;

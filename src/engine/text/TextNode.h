@@ -63,6 +63,7 @@ private:
         block.set(field, std::move(value));
         adoptSize();
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a widget would take this for a size that was asked for
     void adoptSize() { Node::setContentSize(block.getSize()); }
 
     TextBlock block;

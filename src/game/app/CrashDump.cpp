@@ -25,7 +25,9 @@ bool dumpCallback(const google_breakpad::MinidumpDescriptor&, void*, bool succee
 bool pack(const std::string& dumpPath, const std::string& packedPath)
 {
     const auto bytes = FileUtils::readFile(std::filesystem::absolute(dumpPath).string());
-    gzFile packed = bytes ? gzopen(packedPath.c_str(), "wb") : nullptr;
+    if (!bytes)
+        return false;
+    gzFile packed = gzopen(packedPath.c_str(), "wb");
     if (!packed)
         return false;
     const int written = gzwrite(packed, bytes->data(), static_cast<unsigned>(bytes->size()));

@@ -6,10 +6,12 @@
 #include <string>
 
 // The types behind JNIEnv, jclass, jmethodID and jstring, so that callers need no Java headers.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 struct JNIEnv_;
 class _jclass;
 struct _jmethodID;
 class _jstring;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace vexmoor {
 

@@ -44,6 +44,7 @@ void Player::destroyInstance()
 std::vector<DailyMission> Player::freshDailyMissions()
 {
     std::vector<DailyMission> missions;
+    missions.reserve(DailyMission::COUNT);
     for (int type = 0; type < DailyMission::COUNT; ++type)
         missions.push_back({.m_type = static_cast<DailyMission::DailyMissionType>(type)});
     return missions;
@@ -52,6 +53,7 @@ std::vector<DailyMission> Player::freshDailyMissions()
 std::vector<PrimeMission> Player::freshPrimeMissions()
 {
     std::vector<PrimeMission> missions;
+    missions.reserve(PrimeMission::COUNT);
     for (int type = 0; type < PrimeMission::COUNT; ++type)
         missions.push_back({.m_type = static_cast<PrimeMission::PrimeMissionType>(type)});
     missions[PrimeMission::TEAM_LEVEL].m_nProgress = 1;

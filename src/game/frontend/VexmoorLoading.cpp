@@ -245,7 +245,7 @@ std::string VexmoorLoading::showArmatureInLoading(const std::set<std::string>& l
         showTip(pickAny(s_strGameTips));
         return {};
     }
-    const std::string file = pickAny(loaded.empty() ? s_ToBeLoadedArmatureFiles : loaded);
+    std::string file = pickAny(loaded.empty() ? s_ToBeLoadedArmatureFiles : loaded);
     if (loaded.empty())
         ArmatureCache::addFile(file);
     const std::string name = animationNameOf(file);

@@ -225,6 +225,7 @@ void DrawCardLayer::handleDraw(Card::DrawCard kind, int count, int special)
     // The sure cards of a ten-card draw would otherwise always land first.
     Util::shuffle(cards);
     std::vector<CardView*> views;
+    views.reserve(cards.size());
     for (Card* card : cards)
         views.push_back(Screen::giveCard(card));
     if (coins)
