@@ -55,6 +55,6 @@ def build(assets):
     for name, colour, lower, edge in (('dmg', WHITE, '#ffe8c0', INK),
                                       ('mortal_attack', '#fff078', '#ff8420', '#6a1410'),
                                       ('heal', '#e4ffb8', '#62dc45', '#17502a')):
-        assets.picture(f'Game/{name}_num.png', strip(DAMAGE_CELL, colour, edge=edge, lower=lower, weight=1.28))
+        assets.picture(f'Game/{name}_num.png', strip(DAMAGE_CELL, colour, edge=edge, lower=lower, weight=1.05))
     assets.picture('Game/unit_drop_coin.png', Picture.around(coin()))
     assets.picture('Game/unit_drop_diamond.png', Picture.around(diamond()))

@@ -38,7 +38,8 @@ def player_corner():
         Button('Button_player_name', at_plate(196, 48), image=nothing, size=(184, 72)),
         # The name's label, 140 by 40 with its text at the top, hangs 2 to the left of this point and 9 below it.
         TextField('TextField_name', at_plate(122, 31), size=(140, 26), anchor=ui.LEFT, text=''),
-        LoadingBar('ProgressBar_rank_bar', at_plate(196, 65), image=Picture(pieces.fluid(144, 14, pieces.AZURE), 144, 14)),
+        LoadingBar('ProgressBar_rank_bar', at_plate(196, 65),
+                   image=Picture(pieces.fluid(144, 14, pieces.AZURE), 144, 14)),
         ImageView('Image_exp', at_plate(120, 63), image=Picture.centred(put(experience(), scale=.6), 28)),
         ui.number('AtlasLabel_current_xp', at_plate(191, 65), 0, 14, anchor=ui.RIGHT),
         ui.number('AtlasLabel_xp_slash', at_plate(198, 65), '/', 14),

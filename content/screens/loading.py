@@ -18,7 +18,8 @@ def frame():
 def night():
     """A round-headed window on the bar, behind the unit that marches there."""
     rng, window = random.Random(2), 'M-290-16A290 250 0 0 1 290-16Z'
-    stars = each(sparkle(rng.uniform(-260, 260), rng.uniform(-260, -110), rng.uniform(2, 6), GOLD[2]) for _ in range(34))
+    stars = each(sparkle(rng.uniform(-260, 260), rng.uniform(-260, -110), rng.uniform(2, 6), GOLD[2])
+                 for _ in range(34))
     sky = (fade(box(-300, -270, 600, 260), '#141c4c', ('#3c4c9c', 1, .5), ('#e89468', 1, .85), '#ffd890') + stars
            + glow(0, -112, 150, GOLD[2], .55) + solid(oval(0, -118, 92), ('#fff4c8', '#f8dc98', WHITE), w=0, sh=(9, 7)))
     ranges = each(at(x, -30, props.mountain(w, h, '#5c5ca0'), o=.8) for x, w, h in ((-180, 130, 104), (170, 140, 90)))

@@ -33,7 +33,7 @@ def town(studio):
         game.tap_on(name="Cover_StartButton", settle=0.1)
         studio.shot("loading")
         road.wait_for_scene(game, "MainMenuScene")
-        game.wait(30)  # the birds fly in
+        game.wait(46)  # the birds fly in
         studio.shot("hub")
         for button, subject in (("Button_add_stamina", "buy-stamina"), ("Button_player_pic", "settings"),
                                 ("Button_player_name", "rename"), ("Button_grow_stronger", "advice")):

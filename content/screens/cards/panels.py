@@ -49,7 +49,7 @@ def name_scroll():
 
 
 def enemy_stamp():
-    """The code puts this at (150, 167) and tilts it by 15 degrees; it is drawn so as to lie level on the rack's edge."""
+    """The code puts this at (150, 167), tilted by 15 degrees; it is drawn so as to lie level on the rack's edge."""
     plate = 'M-52-12H52L60 0 52 12H-52L-60 0Z'
     sign = (drop(plate, 2) + solid(plate, CRIMSON, line(plate, GOLD[0], 3), sh=(0, 3), w=2)
             + lettering(1, -1, '敌方阵容', 18, CREAM, None, gap=3))

@@ -62,7 +62,7 @@ def medallion():
 
 def veil():
     """Hides the screen behind the cards, but for a soft hole: the magic circle lies under it too."""
-    dark = fade(oval(0, 0, 2200, 800), (NIGHT, 0, .088), (NIGHT, 1, .098), radial=True)
+    dark = fade(oval(0, -10, 2200, 780), (NIGHT, 0, .088), (NIGHT, 1, .098), radial=True)
     return clip(box(-800, -540, 1600, 700), dark, glow(0, -300, 560, ROYAL[1], .5, 250))
 
 
