@@ -144,9 +144,9 @@ float View::pixelsPerWindowUnit() const
 
 Rect View::getViewport() const
 {
-    constexpr float THINNEST_BAR = 2; // less is rounding, and is stretched over
+    constexpr float NEARLY_ALL = 0.995f; // stretched to fit, rather than leave a sliver of black
     const Size surface = surfaceSize();
-    const auto fit = [](float wanted, float room) { return wanted > room - THINNEST_BAR ? room : std::round(wanted); };
+    const auto fit = [](float wanted, float room) { return wanted > room * NEARLY_ALL ? room : std::round(wanted); };
     const Size picture{fit(surface.height * aspect, surface.width), fit(surface.width / aspect, surface.height)};
     return {{std::floor((surface.width - picture.width) / 2), std::floor((surface.height - picture.height) / 2)},
             picture};
