@@ -61,7 +61,7 @@ void Monkey::giveInput()
         send("key back");
     } else if (TextInput::hasFocus() && chance(50)) {
         send(chance(70) ? std::string("type ") + any(TEXTS) : chance(50) ? "key erase" : "key enter");
-    } else if (roll <= 690) {
+    } else if (roll <= (isBattleRunning() ? 300 : 690)) {
         const Vec2 target = chooseTarget();
         send("tap", target);
         if (chance(15)) // an impatient second tap
@@ -110,7 +110,7 @@ void Monkey::wait(int frames)
 {
     send("step " + std::to_string(frames));
     // A screen may save as it leaves, which takes it a few frames.
-    if (frames >= SETTLE_FRAMES / 2 && !driver.isFinished() && isAtPlainHub())
+    if (frames >= SETTLE_FRAMES / 2 && !driver.isFinished() && isAtPlainHub() && savedDigest != digestAtPause)
         checkRecordIsStored();
 }
 
@@ -206,6 +206,8 @@ void Monkey::send(const std::string& command)
     if (const auto answer = driver.execute(command); answer["ok"] != true)
         throw Fault(answer.dump());
     noteSave();
+    if (Director::getInstance()->isPaused())
+        digestAtPause = savedDigest;
     if (const auto missing = Journal::take().missing; !missing.empty())
         throw Fault("missing: " + missing.front());
     checkRecord();

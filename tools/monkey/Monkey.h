@@ -55,6 +55,8 @@ private:
     std::mt19937 random;
     std::FILE* script;
     std::string savedDigest;
+    /// Quitting a paused battle saves nothing, so the coins of its kills wait for the next save.
+    std::string digestAtPause;
     /// How often it has aimed at each kind of target.
     std::map<std::string, int> tries;
 };

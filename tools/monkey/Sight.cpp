@@ -5,6 +5,7 @@
 #include "game/battle/MainGame.h"
 #include "game/battle/arena/PvPLayer.h"
 #include "game/battle/result/GameCompleteLayer.h"
+#include "game/data/CardView.h"
 #include "game/frontend/CoverScene.h"
 #include "game/frontend/VexmoorLoading.h"
 #include "game/frontend/hub/MainMenuScene.h"
@@ -63,7 +64,9 @@ Sight Sight::take()
         node.describe(shown);
         if (shown.frame == "tutorial_circle.png")
             sight.pointedAt = node.getWorldBox();
-        const Rect box = shown.touch ? node.getWorldBox().intersection(screen) : Rect{};
+        // The battle takes the touches of the cards in its bar itself.
+        const bool listens = shown.touch || (MainGame::getInstance() && typeid(node) == typeid(CardView));
+        const Rect box = listens ? node.getWorldBox().intersection(screen) : Rect{};
         if (box.size.isEmpty())
             return;
         if (box.size.width * box.size.height > BACKDROP_SHARE * screen.size.width * screen.size.height) {
