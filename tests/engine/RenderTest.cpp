@@ -1,3 +1,5 @@
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SpriteFrame.h"
@@ -7,6 +9,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/LayoutReader.h"
+#include "engine/widgets/Widget.h"
+#include "support/CountAllocations.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +155,21 @@ TEST_F(RenderTest, WhatLiesBehindALargePictureShowsAroundItAndThroughIt)
         EXPECT_EQ(pixelAt(outside), Color::YELLOW);
     board->setOpacity(204);
     EXPECT_EQ(pixelAt({300, 500}), (Color{255, 51, 0}));
+}
+
+TEST_F(RenderTest, DrawingAnUnchangedSceneAllocatesNothing)
+{
+    SpriteFrameCache::addSpriteFramesWithFile("Game/cardview.plist");
+    placed(LayoutReader::load("UI/MainMenu/SettingLayer/SettingLayer_1.ExportJson"), {});
+    ArmatureCache::addFile("Game/FightAnimation/NewAnimation.ExportJson");
+    placed(Armature::create("NewAnimation"))->play("PVE");
+    pass(0.5f);
+    ASSERT_GT(drawn().quads, 50);
+    drawn(); // the GL driver compiles on its first sight of each state
+
+    const long before = allocations;
+    drawn();
+    EXPECT_EQ(allocations, before);
 }
 
 TEST_F(RenderTest, BrokenAssetsAreReportedByNameAndDrawNothing)

@@ -4,31 +4,7 @@
 #include "game/battle/field/EnemyDroppedReward.h"
 #include "game/battle/units/Projectile.h"
 #include "game/ui/Tutorial.h"
-
-#include <cstdlib>
-
-namespace {
-thread_local long allocations = 0;
-}
-
-// Replaced only to count.
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    return std::malloc(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/CountAllocations.h"
 
 namespace vexmoor {
 namespace {
