@@ -25,6 +25,16 @@ class HubScenario(Scenario):
 
 
 class Hub(HubScenario):
+    def test_a_button_held_while_its_screen_is_backed_out_of_does_nothing(self):
+        game = self.open_hub()
+        road.enter(game, road.MISSIONS)
+        x, y = game.find_all(frame="Mission_GoToButton.png")[0].center
+        game.send(f"down {x} {y}")
+        game.back(settle=0)
+        game.send(f"up {x} {y}")
+        game.wait(1)
+        self.assertIsNone(road.way_out(game))
+
     def test_a_closing_screen_leaves_no_stamina_dialog_for_the_next(self):
         game = self.open_hub()
         road.enter(game, road.CASTLE)

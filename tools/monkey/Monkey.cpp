@@ -66,8 +66,10 @@ void Monkey::giveInput()
         send("tap", target);
         if (chance(15)) // an impatient second tap
             send("tap", target);
-    } else if (roll <= 880) {
+    } else if (roll <= 840) {
         drag(chooseTarget());
+    } else if (roll <= 880) {
+        hold(chooseTarget());
     } else if (roll <= 920) {
         send("tap", pointIn({{}, visibleSize()}));
     } else if (roll <= 965) {
@@ -126,6 +128,18 @@ void Monkey::drag(Vec2 from)
         send("key back");
     if (chance(97)) // otherwise the finger stays down, until something cancels it
         send("up", to);
+}
+
+void Monkey::hold(Vec2 point)
+{
+    // The screen changes under the finger, by itself or by the back key.
+    send("down", point);
+    if (isBattleRunning() && chance(20))
+        watchBattle();
+    else if (chance(50) && !isAtTitle())
+        send("key back");
+    wait(chance(60) ? between(0, 5) : between(6, 150));
+    send("up", point);
 }
 
 void Monkey::proveThereIsAWayOut()

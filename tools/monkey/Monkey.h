@@ -39,6 +39,7 @@ private:
     void watchBattle();
     void wait(int frames);
     void drag(engine::Vec2 from);
+    void hold(engine::Vec2 point);
     void proveThereIsAWayOut();
     /// True at the plain hub, if nothing left behind keeps a tap from opening a screen or the back key from closing it.
     bool townAnswers();

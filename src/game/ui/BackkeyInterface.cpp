@@ -1,6 +1,8 @@
 #include "game/ui/BackkeyInterface.h"
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/MainGame.h"
 #include "game/frontend/VexmoorLoading.h"
@@ -42,6 +44,8 @@ bool BackkeyInterface::onKeyReleased(KeyCode key)
         return false;
     if (MainGame::getInstance() ? !goesBackInBattle() : !hubAllowsBack())
         return false;
+    // A finger that rests on one of the screen's buttons must not press it once the screen has closed.
+    Director::getInstance()->getEventDispatcher()->touchCancelled();
     // Set first: a screen that closes at once clears it again as it leaves, and then nothing else would.
     s_bBackkeyHandled = true;
     goBack();
