@@ -4,10 +4,13 @@ set(VEXMOOR_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that sees the dis
 
 file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/content/*.py ${PROJECT_SOURCE_DIR}/content/*.fsh)
+# Rewritten only when the list changes: a deleted source leaves no newer file behind to start the generator.
+set(content_list ${PROJECT_BINARY_DIR}/content-sources.txt)
+file(CONFIGURE OUTPUT ${content_list} CONTENT "@content_sources@" @ONLY)
 add_custom_command(
     OUTPUT ${VEXMOOR_ASSET_DIR}/.built
     COMMAND ${VEXMOOR_PYTHON} ${PROJECT_SOURCE_DIR}/content/build.py --out ${VEXMOOR_ASSET_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${VEXMOOR_ASSET_DIR}/.built
-    DEPENDS ${content_sources}
+    DEPENDS ${content_sources} ${content_list}
     COMMENT "Generating the art and sound")
 add_custom_target(assets ALL DEPENDS ${VEXMOOR_ASSET_DIR}/.built)

@@ -14,7 +14,8 @@ EFFECT_WINDOW = 0.2
 
 def loudness(sound, window=None):
     """As the ear weighs it: little bass, and 4 dB more above 1.5 kHz. Mono counts as on both speakers."""
-    sound = signal.sosfilt(signal.butter(2, 55, 'highpass', fs=RATE, output='sos'), sound.reshape(len(sound), -1), axis=0)
+    sound = sound.reshape(len(sound), -1)
+    sound = signal.sosfilt(signal.butter(2, 55, 'highpass', fs=RATE, output='sos'), sound, axis=0)
     sound = sound + 0.58 * signal.sosfilt(signal.butter(1, 1500, 'highpass', fs=RATE, output='sos'), sound, axis=0)
     power = 2 * np.mean(sound ** 2, axis=1)
     level = ndimage.uniform_filter1d(power, round(window * RATE), mode='constant').max() if window else power.mean()

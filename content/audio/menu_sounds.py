@@ -92,7 +92,8 @@ def dice():
 
 def draw_card():
     sweep = phrase(HARP, 'D4:.15 F#4 A4 B4 D5 E5 F#5 A5 B5 D6:2')
-    return mix(sweep, (whoosh(0.45, (600, 2500, 7000), 6), 0.25), (phrase(GLOCKENSPIEL, 'D6+A6:.5 F#6 A6 D7:2'), 0.7, 0.36))
+    return mix(sweep, (whoosh(0.45, (600, 2500, 7000), 6), 0.25),
+               (phrase(GLOCKENSPIEL, 'D6+A6:.5 F#6 A6 D7:2'), 0.7, 0.36))
 
 
 def fight():

@@ -67,7 +67,7 @@ class Player:
         return self
 
     def figure(self, bar, chords, lowest, pattern, force=75, hold=1.0):
-        """Fills a bar for each chord with even steps: a digit picks a note of `chord_keys`, a dot rests, a dash holds."""
+        """Fills a bar per chord with even steps: a digit picks a note of `chord_keys`, a dot rests, a dash holds."""
         step = BAR / len(pattern)
         for number, chord in enumerate(chords.split()):
             for found in re.finditer(r'\d-*', pattern):

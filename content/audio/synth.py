@@ -1,4 +1,4 @@
-"""The building blocks of the effects. A sound is a mono array at RATE; a pitch or cutoff may be a list to glide along."""
+"""Building blocks of the effects. A sound is a mono array at RATE; a pitch or cutoff may be a list to glide along."""
 import numpy as np
 from scipy import signal
 
@@ -141,7 +141,8 @@ def voice(seconds, pitch, vowels, breath=0.12, vibrato=(0, 0), size=1.0, seed=0)
     waver = 1 + 0.02 * unit(muffle(noise(seconds, seed), 45))
     source = tone(seconds, glide(pitch, count) * waver, [n ** -0.9 for n in range(1, 36)], vibrato)
     source = source + breath * noise(seconds, seed + 1)
-    mouth = sum(gain * unit(resonate(source, np.array(path) / size, 7)) for path, gain in zip(zip(*vowels), (1, 0.6, 0.22)))
+    mouth = sum(gain * unit(resonate(source, np.array(path) / size, 7))
+                for path, gain in zip(zip(*vowels), (1, 0.6, 0.22)))
     return swelled(unit(muffle(mouth, 5000)), 0.18)
 
 

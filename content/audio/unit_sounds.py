@@ -66,7 +66,8 @@ def zhuge_attack():
 
 
 def musket_shot():
-    return echoed(mix((knock(2100, 0.02), 0.3), (blast(0.32, 150, 30), 1, 0.02), (struck(hiss(0.14, 2100, 0.7)), 0.7, 0.02)))
+    return echoed(mix((knock(2100, 0.02), 0.3), (blast(0.32, 150, 30), 1, 0.02),
+                      (struck(hiss(0.14, 2100, 0.7)), 0.7, 0.02)))
 
 
 def horse_musket_shot():

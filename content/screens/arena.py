@@ -45,7 +45,8 @@ def panel_picture(paint, mirrored):
 
 def portrait_ground(paint):
     square = box(-33, -33, 66, 66, 8)
-    return Picture.centred(clip(square, fill(square, paint[0]), rays(56, paint[2], .55), glow(0, 0, 36, WHITE, .6)), 66, 66)
+    art = clip(square, fill(square, paint[0]), rays(56, paint[2], .55), glow(0, 0, 36, WHITE, .6))
+    return Picture.centred(art, 66, 66)
 
 
 def fighter_panel(side, paint, caption):

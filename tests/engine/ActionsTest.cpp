@@ -33,7 +33,7 @@ TEST_F(ActionsTest, EachIsWhereItShouldBeHalfWayAndAtTheEnd)
         {running(act::bezierBy(1, {0, 80}, {0, 80}, {0, 0})), y, 160, 100},
         {running(act::rotateTo(1, 270)), angle, -45, -90},
         {running(act::repeat(act::rotateBy(0.25f, 100), 4)), angle, 200, 400},
-        {running(act::scaleBy(1, 3)), [](Node* node) { return node->getScale(); }, 2, 3},
+        {running(act::scaleTo(1, 3)), [](Node* node) { return node->getScale(); }, 2, 3},
         {running(act::fadeTo(1, 55)), [](Node* node) { return float(node->getOpacity()); }, 155, 55},
         {running(act::easeIn(act::moveBy(1, {100, 0}), 2)), x, 125, 200},
         {running(act::easeBackIn(act::moveBy(1, {100, 0}))), x, 91.23f, 200},

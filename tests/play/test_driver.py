@@ -23,6 +23,14 @@ class DriverTest(Scenario):
         self.assertEqual(blind, self.trace(draw=True))
         self.assertNotEqual(blind, self.trace(seed=2))
 
+    def test_boxes_follow_a_sliding_scene(self):
+        frames, _ = self.trace()
+        scenes = ([node["box"] for node in nodes if node["depth"] == 0] for nodes in frames)
+        slides = [boxes for boxes in scenes if len(boxes) == 2]
+        self.assertTrue(slides)
+        for leaving, coming in slides:
+            self.assertEqual(leaving[0] + leaving[2], coming[0])
+
     def test_a_bad_command_is_refused_and_the_game_goes_on(self):
         with Game(self.folder) as game:
             for line in ("", "fly", "step", "step -1", "step 1.5", "step 1 2", "tap 1", "tap nan 1", "tap 1e99 1",

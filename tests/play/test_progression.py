@@ -7,7 +7,7 @@ import road
 from backend import NETWORK_FAILED, BackendScenario, expect_toast
 from backend import add_players, cloud_team
 from driver import DAY, START_TIME, Game, Scenario
-from saves import RIDER, Card, read_save, write_save
+from saves import RIDER, read_save, write_save
 
 SIGNED_IN = dict(LoginID="x", LoginTime=START_TIME, LoginCounter=1)
 WIN_STAGES, HARD_STAGES, ARENA, TRIALS, EVOLVE, DRAW, UPGRADE, STAMINA_GIFT, DIAMOND_GIFT = range(9)

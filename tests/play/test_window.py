@@ -44,7 +44,8 @@ class StartUpTest(Scenario):
 class WindowTest(Scenario):
     def setUp(self):
         super().setUp()
-        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "{}x{}x24".format(*SCREEN), "-nolisten", "tcp"],
+        screen = "{}x{}x24".format(*SCREEN)
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"],
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.enterContext(server)
         self.addCleanup(server.terminate)
@@ -52,7 +53,8 @@ class WindowTest(Scenario):
         self.env = os.environ | {"DISPLAY": self.display, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11"}
 
     def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=self.env, capture_output=True, text=True).stdout.strip()
+        command = ["xdotool", *map(str, arguments)]
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout.strip()
 
     def test_clicks_lead_from_the_title_to_the_town_in_a_resized_window(self):
         rehearsal = self.new_folder()

@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
@@ -54,10 +55,11 @@ const std::string& classNameOf(const Node& node)
     return name;
 }
 
-Json describe(const Node& node, int depth)
+Json describe(const Node& node, int depth, float slideOffset)
 {
     const auto rounded = [](float value) { return std::round(static_cast<double>(value) * 100) / 100; };
-    const Rect box = node.getWorldBox();
+    Rect box = node.getWorldBox();
+    box.origin.x += slideOffset;
     Json entry;
     entry["class"] = classNameOf(node);
     entry["box"] = {rounded(box.minX()), rounded(box.minY()), rounded(box.size.width), rounded(box.size.height)};
@@ -82,7 +84,11 @@ Json tree()
 {
     Json nodes = Json::array();
     director().forEachScene([&nodes](Scene& scene) {
-        scene.walk([&nodes](Node& node, int depth) { nodes.push_back(describe(node, depth)); }, true);
+        std::vector<std::pair<const Node*, int>> shown;
+        scene.walk([&shown](Node& node, int depth) { shown.emplace_back(&node, depth); }, true);
+        std::ranges::stable_sort(shown, {}, [](const auto& entry) { return entry.first->getGlobalZOrder(); });
+        for (const auto& [node, depth] : shown)
+            nodes.push_back(describe(*node, depth, director().getSlideOffset(scene)));
     });
     return nodes;
 }
@@ -158,7 +164,7 @@ std::unique_ptr<Driver> Driver::start(Options options, std::string& error)
 {
     Clock::makeVirtual(options.time.value_or(std::floor(Clock::preciseNow())));
     if (options.seed)
-        Entropy::fix(*options.seed);
+        Entropy::fix(static_cast<std::uint32_t>(*options.seed));
     Jobs::serialiseNetwork();
     Journal::startRecording();
     options.session.engine.view.kind = options.noDraw ? View::Kind::Blind : View::Kind::Offscreen;
@@ -217,7 +223,8 @@ void Driver::dispatch(const std::string& command, Arguments& arguments, Json& an
         input.touchBegan(point);
         input.touchEnded(point);
     } else if (command == "key") {
-        const std::string key = arguments.text();
+        const std::string key(arguments.word());
+        arguments.finish();
         if (key == "back")
             input.keyReleased(KeyCode::Back);
         else if (key == "enter")

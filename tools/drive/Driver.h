@@ -17,7 +17,7 @@ class Driver {
 public:
     struct Options {
         host::Session::Options session;
-        std::optional<std::uint32_t> seed;
+        std::optional<std::int64_t> seed;
         std::optional<double> time;
         bool noDraw = false;
         /// Draws only the frames that `shot` or `stats` look at.

@@ -7,6 +7,7 @@ from screens.cards.scenes import framed_scene
 from screens.progression.props import *
 from screens.town import buildings, props as town
 from units.foot import militia, pikeman, swordman
+from units.lib.stills import posed
 
 PANEL = (452, 530)
 MIDDLE = PANEL[0] / 2

@@ -3,6 +3,7 @@ from pipeline.picture import Picture
 from screens.progression.props import *
 from screens.town import buildings
 from units.foot import berserk
+from units.lib.stills import posed
 
 SIZE = 100
 DUSK = ('#5a4a9c', '#2c2458', '#a08ce0')

@@ -1,7 +1,6 @@
 """Drawings that the castle, mission, trial and ranking screens share."""
 from kit.pieces import *
 from screens.town.buildings import barrel
-from units.lib.stills import posed
 
 ROCK = ('#a08c84', '#6f5c66', '#cdb9a4')
 DARK_ROCK = ('#7d6c74', '#574858', '#a08c84')

@@ -12,6 +12,7 @@ from screens.town import buildings
 from units.foot import samurai, swordman, two_handed
 from units.riders import knight
 from units.shooters import archer, crossbowman
+from units.lib.stills import posed
 
 BANNER = (216, 228)
 WINDOW = box(-96, -102, 192, 202, 9)

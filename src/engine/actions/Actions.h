@@ -23,7 +23,6 @@ Action* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float scaleX, float scaleY);
-Action* scaleBy(float seconds, float factor);
 /// The short way round.
 Action* rotateTo(float seconds, float degrees);
 Action* rotateBy(float seconds, float degrees);
@@ -36,7 +35,6 @@ Action* tintTo(float seconds, Color color);
 Action* blink(float seconds, int times);
 
 /// For a `ProgressTimer`.
-Action* progressTo(float seconds, float percent);
 Action* progressFromTo(float seconds, float from, float to);
 /// For a `Sprite`: shows each frame for `frameSeconds` and stays on the last.
 Action* animate(std::vector<RefPtr<SpriteFrame>> frames, float frameSeconds);
@@ -58,7 +56,6 @@ Action* repeatForever(Action* action);
 
 /// Each eases the timed steps of `action` and returns it.
 Action* easeIn(Action* action, float rate);
-Action* easeOut(Action* action, float rate);
 Action* easeBackIn(Action* action);
 Action* easeBackInOut(Action* action);
 

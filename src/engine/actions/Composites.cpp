@@ -185,11 +185,6 @@ Action* easeIn(Action* action, float rate)
     return eased(action, [rate](float t) { return std::pow(t, rate); });
 }
 
-Action* easeOut(Action* action, float rate)
-{
-    return eased(action, [rate](float t) { return 1 - std::pow(1 - t, rate); });
-}
-
 Action* easeBackIn(Action* action)
 {
     return eased(action, [](float t) { return backIn(t, BACK_OVERSHOOT); });

@@ -109,11 +109,6 @@ Action* scaleTo(float seconds, float scaleX, float scaleY)
     return tween(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
 }
 
-Action* scaleBy(float seconds, float factor)
-{
-    return tween(seconds, [=](Node& node) { return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor); });
-}
-
 Action* rotateTo(float seconds, float degrees)
 {
     return tween(seconds, [=](Node& node) {
@@ -160,14 +155,6 @@ Action* blink(float seconds, int times)
         return [=, wasVisible = start.isVisible()](Node& node, float share) {
             node.setVisible(share >= 1 ? wasVisible : std::fmod(share * static_cast<float>(times), 1.0f) > 0.5f);
         };
-    });
-}
-
-Action* progressTo(float seconds, float percent)
-{
-    return tween(seconds, [=](Node& node) {
-        const auto* timer = dynamic_cast<ProgressTimer*>(&node);
-        return filling(timer ? timer->getPercentage() : 0, percent);
     });
 }
 

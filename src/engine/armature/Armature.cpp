@@ -64,11 +64,6 @@ bool Armature::init(std::string_view name)
     return true;
 }
 
-const std::string& Armature::getArmatureName() const
-{
-    return data->name;
-}
-
 void Armature::play(std::string_view movement, std::optional<bool> loop)
 {
     const auto found = std::ranges::find(data->movements, movement, &Movement::name);
@@ -90,11 +85,6 @@ void Armature::stop()
 {
     playing = false;
     ++playCount;
-}
-
-const std::string& Armature::getCurrentMovement() const
-{
-    return cursor.movement ? cursor.movement->name : NO_NAME;
 }
 
 void Armature::setMovementEventCallback(MovementCallback callback)

@@ -25,7 +25,6 @@ public:
     /// `name` is the one inside a file that `ArmatureCache` has loaded; another is reported and gives an empty figure.
     static Armature* create(std::string_view name) { return make<Armature>(name); }
     bool init(std::string_view name);
-    const std::string& getArmatureName() const;
 
     /// Starts a movement from its beginning and reports its start at once. It loops as its file says, unless `loop`
     /// is given. An unknown movement is reported and changes nothing.
@@ -34,11 +33,8 @@ public:
     /// Holds the pose.
     void stop();
     bool isPlaying() const { return playing; }
-    /// The movement last started; empty before the first.
-    const std::string& getCurrentMovement() const;
     /// Holds for later movements too.
     void setSpeedScale(float value) { speed = value; }
-    float getSpeedScale() const { return speed; }
 
     void setMovementEventCallback(MovementCallback callback);
     void setFrameEventCallback(FrameCallback callback);

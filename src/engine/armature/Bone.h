@@ -11,13 +11,11 @@ namespace engine {
 class Bone {
 public:
     const std::string& getName() const;
-    Armature* getArmature() const { return armature; }
     /// Where the bone is now, in the armature's own space.
     Vec2 getPosition() const;
     Vec2 getWorldPosition() const;
     /// Hides or shows the bone's own picture, whatever the movement does.
     void setDisplayVisible(bool value) { displayVisible = value; }
-    bool isDisplayVisible() const { return displayVisible; }
 
 private:
     friend class Armature;

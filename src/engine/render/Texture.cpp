@@ -138,16 +138,6 @@ Texture* TextureCache::find(std::string_view path)
     return found == textures.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::removeTexture(std::string_view path)
-{
-    textures.erase(std::string(path));
-}
-
-void TextureCache::removeUnusedTextures()
-{
-    std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
-}
-
 void TextureCache::clear()
 {
     textures.clear();

@@ -54,9 +54,6 @@ public:
     static void addImageAsync(std::string_view path, std::function<void(Texture*)> done);
     /// Null when it is not loaded.
     static Texture* find(std::string_view path);
-    /// The texture itself lives on while anything shows it.
-    static void removeTexture(std::string_view path);
-    static void removeUnusedTextures();
     static void clear();
 };
 

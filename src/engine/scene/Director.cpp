@@ -92,6 +92,16 @@ void Director::forEachScene(const std::function<void(Scene&)>& visitor) const
     }
 }
 
+float Director::getSlideOffset(const Scene& scene) const
+{
+    if (!leavingScene)
+        return 0;
+    const float remaining = 1 - slideElapsed / slide.seconds;
+    const float side = slide.from == SlideIn::From::Right ? visibleSize.width : -visibleSize.width;
+    const float incoming = std::round(side * remaining * remaining);
+    return &scene == leavingScene.get() ? incoming - side : incoming;
+}
+
 void Director::startAnimation()
 {
     restarted = stopped;
@@ -161,15 +171,7 @@ void Director::drawFrame()
         return;
     stats.drawMicros = microsFor([this] {
         renderer->beginFrame(visibleSize);
-        if (leavingScene) {
-            const float remaining = 1 - slideElapsed / slide.seconds;
-            const float side = slide.from == SlideIn::From::Right ? visibleSize.width : -visibleSize.width;
-            const float offset = std::round(side * remaining * remaining);
-            drawScene(*leavingScene, offset - side);
-            drawScene(*runningScene, offset);
-        } else if (runningScene) {
-            drawScene(*runningScene, 0);
-        }
+        forEachScene([this](Scene& scene) { drawScene(scene); });
         slid = leavingScene != nullptr;
         renderer->endFrame(view->getViewport());
         view->finishIfOffscreen();
@@ -178,8 +180,9 @@ void Director::drawFrame()
     stats.quads = static_cast<int>(renderer->getVertices().size() / 4);
 }
 
-void Director::drawScene(Scene& scene, float offset)
+void Director::drawScene(Scene& scene)
 {
+    const float offset = getSlideOffset(scene);
     // Only the drawing is shifted, so a scene that measures itself while it slides in gets its final places.
     renderer->pushClip({{offset, 0}, visibleSize});
     scene.visit(*renderer, {1, 0, 0, 1, offset, 0}, slid || leavingScene, {});

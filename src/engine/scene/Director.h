@@ -54,6 +54,8 @@ public:
     Scene* getRunningScene() const { return runningScene; }
     /// The scenes on screen, in drawing order: two during a slide.
     void forEachScene(const std::function<void(Scene&)>& visitor) const;
+    /// How far to the right of its place a scene on screen is drawn; 0 except during a slide.
+    float getSlideOffset(const Scene& scene) const;
     bool isInTransition() const { return leavingScene != nullptr; }
 
     /// Holds time still; drawing and input go on.
@@ -92,7 +94,7 @@ private:
     void fitVisibleSize();
     void changeScene();
     void finishTransition();
-    void drawScene(Scene& scene, float offset);
+    void drawScene(Scene& scene);
     void printStats(float dt);
 
     RefPtr<View> view;

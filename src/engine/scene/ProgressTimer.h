@@ -23,7 +23,6 @@ public:
     void setBarChangeRate(Vec2 value) { barChangeRate = value; }
     /// Sweeps anticlockwise.
     void setReverseDirection(bool value) { reversed = value; }
-    Sprite* getSprite() const { return sprite; }
 
     void draw(Renderer& renderer, const Affine& world, Rgba tint) override;
     void describe(NodeDescription& description) const override;

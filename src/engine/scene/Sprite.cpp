@@ -53,10 +53,8 @@ void Sprite::drawWith(Renderer& renderer, const Affine& world, Rgba tint, Shader
 {
     if (!sprite.frame)
         return;
-    const auto [width, height] = sprite.frame->getSize();
-    const Affine flip{sprite.flippedX ? -1.0f : 1.0f, 0, 0, sprite.flippedY ? -1.0f : 1.0f, sprite.flippedX ? width : 0,
-                      sprite.flippedY ? height : 0};
-    renderer.drawFrame(*sprite.frame, world * flip, {tint, sprite.blend, program});
+    const Affine flip = sprite.flippedX ? Affine{-1, 0, 0, 1, sprite.frame->getSize().width, 0} : Affine{};
+    renderer.drawFrame(*sprite.frame, world * flip, {tint, Blend::Normal, program});
 }
 
 void Sprite::describe(NodeDescription& description) const

@@ -24,9 +24,6 @@ public:
     SpriteFrame* getSpriteFrame() const { return sprite.frame; }
     /// Mirrors the picture within its box; children stay as they are.
     void setFlippedX(bool flipped) { sprite.flippedX = flipped; }
-    void setFlippedY(bool flipped) { sprite.flippedY = flipped; }
-    bool isFlippedX() const { return sprite.flippedX; }
-    void setBlend(Blend blend) { sprite.blend = blend; }
     /// Null for the default program.
     void setShaderProgram(ShaderProgram* program);
     ShaderProgram* getShaderProgram() const { return sprite.program; }
@@ -42,8 +39,7 @@ private:
     struct {
         RefPtr<SpriteFrame> frame;
         RefPtr<ShaderProgram> program;
-        Blend blend = Blend::Normal;
-        bool flippedX = false, flippedY = false;
+        bool flippedX = false;
     } sprite;
 };
 

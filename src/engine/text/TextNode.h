@@ -19,9 +19,7 @@ public:
 
     void setFontName(std::string name) { change(&TextStyle::font, std::move(name)); }
     void setFontSize(float size) { change(&TextStyle::fontSize, size); }
-    float getFontSize() const { return getStyle().fontSize; }
     void setTextColor(Color color) { change(&TextStyle::color, color); }
-    Color getTextColor() const { return getStyle().color; }
     void enableOutline(Rgba color, float width = 1)
     {
         change(&TextStyle::outlineColor, color);

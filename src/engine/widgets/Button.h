@@ -22,17 +22,14 @@ public:
 
     /// Keeps the pressed look, as the chosen one of a row of tabs does.
     void setSelected(bool value) { button.selected = value; }
-    bool isSelected() const { return button.selected; }
     /// A button that is not bright shows its disabled look, but still takes touches.
     void setBright(bool value) { button.bright = value; }
-    bool isBright() const { return button.bright; }
 
     void setTitleText(std::string_view utf8) { button.title.setText(utf8); }
     const std::string& getTitleText() const { return button.title.getText(); }
     void setTitleFontName(std::string name) { button.title.set(&TextStyle::font, std::move(name)); }
     void setTitleFontSize(float size) { button.title.set(&TextStyle::fontSize, size); }
     void setTitleColor(Color color) { button.title.set(&TextStyle::color, color); }
-    Color getTitleColor() const { return button.title.getStyle().color; }
     void setTitleStyle(const TextStyle& style) { button.title.setStyle(style); }
 
     void draw(Renderer& renderer, const Affine& world, Rgba tint) override;

@@ -12,7 +12,6 @@ public:
 
     /// The page's position counts from the corner of its own place in the row.
     void addPage(Node* page);
-    int getCurrentPage() const { return currentPage; }
     void scrollToPage(int page);
 
 protected:

@@ -33,7 +33,6 @@ public:
 
     /// In world space.
     Vec2 getTouchBeganPosition() const { return touchBeganPosition; }
-    Vec2 getTouchMovePosition() const { return touchMovePosition; }
     Vec2 getTouchEndPosition() const { return touchEndPosition; }
     /// Whether a world point lies in its box and is not clipped away.
     bool hitTest(Vec2 point) const;

@@ -1,7 +1,6 @@
 #include "game/frontend/popups/PickUpNameLayer.h"
 
 #include "engine/widgets/Button.h"
-#include "engine/widgets/EditBox.h"
 #include "engine/widgets/Text.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
@@ -34,6 +33,7 @@ void PickUpNameLayer::initWidgets()
     m_ptrEditBox->setPlaceHolder("请输入玩家名称");
     m_ptrEditBox->setPlaceholderFontColor(Color::WHITE);
     m_ptrEditBox->setReturnType(EditBox::ReturnType::Done);
+    m_ptrEditBox->setDelegate(this);
     m_ptrEditBox->setMaxLength(200);
     m_ptrEditBox->setColor(Color::GREEN);
     m_ptrEditBox->setText(Player::getInstance()->Name);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/widgets/EditBox.h"
 #include "game/Prelude.h"
 #include "game/ui/BackkeyInterface.h"
 
 namespace vexmoor {
 
 /// The pop-up in which the player types or rolls a name: once in the tutorial, and later to rename.
-class PickUpNameLayer : public BackkeyInterface {
+class PickUpNameLayer : public BackkeyInterface, public EditBoxDelegate {
 public:
     static PickUpNameLayer* create() { return make<PickUpNameLayer>(); }
     bool init();

@@ -1,7 +1,6 @@
 #include "game/frontend/popups/SettingLayer.h"
 
 #include "engine/widgets/Button.h"
-#include "engine/widgets/EditBox.h"
 #include "engine/widgets/Text.h"
 #include "game/cards/draw/DrawCardEffectLayer.h"
 #include "game/data/Card.h"
@@ -72,6 +71,7 @@ void SettingLayer::createEditBox(Widget* root)
     m_ptrEditBox->setPlaceHolder("请输入礼品码");
     m_ptrEditBox->setPlaceholderFontColor(Color::WHITE);
     m_ptrEditBox->setReturnType(EditBox::ReturnType::Done);
+    m_ptrEditBox->setDelegate(this);
     m_ptrEditBox->setMaxLength(MAX_CODE_LENGTH);
     m_ptrEditBox->setColor(Color::GREEN);
     root->addChild(m_ptrEditBox, Z_EDIT_BOX);

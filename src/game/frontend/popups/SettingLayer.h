@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/EditBox.h"
 #include "game/Prelude.h"
 #include "game/net/Networker.h"
 #include "game/ui/BackkeyInterface.h"
@@ -10,7 +11,7 @@
 namespace vexmoor {
 
 /// The settings: the switches for music and sound, which are saved at once, and the exchange of gift codes.
-class SettingLayer : public BackkeyInterface, public Networker, public PopDialogParent {
+class SettingLayer : public BackkeyInterface, public Networker, public PopDialogParent, public EditBoxDelegate {
 public:
     /// What the last gift code granted, until the reward dialog has shown it.
     static inline int s_nCoinCount = 0;
