@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int DRAWN_FRAMES = 200, BLIND_FRAMES = 300, BLIND_ROUNDS = 5;
+constexpr int DRAWN_FRAMES = 200, BLIND_FRAMES = 300, BLIND_ROUNDS = 9;
 
 /// The floor: the last frame's quads and textures, straight into GL. The renderer's buffers are still bound.
 void replayLastFrame(const Renderer& renderer)

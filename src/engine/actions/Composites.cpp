@@ -46,27 +46,34 @@ public:
 
     void start(Node& target) override
     {
-        current = 0;
-        if (!parts.empty())
-            parts.front().action->start(target);
+        next = 0;
+        if (takeNext())
+            current->start(target);
     }
 
     float advance(Node& target, float dt, const bool& stopped) override
     {
-        while (current < parts.size()) {
-            dt = parts[current].action->advance(target, dt, stopped);
-            if (dt == UNFINISHED || ++current == parts.size())
+        while (current) {
+            dt = current->advance(target, dt, stopped);
+            if (dt == UNFINISHED || !takeNext())
                 break;
-            Action& next = *parts[current].action;
-            if (stopped && next.getDuration() > 0)
+            if (stopped && current->getDuration() > 0)
                 return UNFINISHED;
-            next.start(target);
+            current->start(target);
         }
         return dt;
     }
 
 private:
-    std::size_t current = 0;
+    bool takeNext()
+    {
+        current = next < parts.size() ? parts[next++].action.get() : nullptr;
+        return current != nullptr;
+    }
+
+    /// Kept at hand, so that most frames need not touch the list.
+    Action* current = nullptr;
+    std::size_t next = 0;
 };
 
 class Spawn final : public Group {

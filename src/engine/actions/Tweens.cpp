@@ -166,10 +166,15 @@ Action* progressFromTo(float seconds, float from, float to)
 Action* animate(std::vector<RefPtr<SpriteFrame>> frames, float frameSeconds)
 {
     const auto count = static_cast<float>(frames.size());
-    return fixedTween(count * frameSeconds, [count, frames = std::move(frames)](Node& node, float share) {
-        auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (sprite && !frames.empty())
-            sprite->setSpriteFrame(frames[static_cast<std::size_t>(std::clamp(share * count, 0.0f, count - 1))].get());
+    return tween(count * frameSeconds, [count, frames = std::move(frames)](Node& start) {
+        return [count, &frames, sprite = dynamic_cast<Sprite*>(&start), shown = frames.size()](Node&,
+                                                                                               float share) mutable {
+            if (!sprite || count == 0)
+                return;
+            const auto due = static_cast<std::size_t>(std::clamp(share * count, 0.0f, count - 1));
+            if (std::exchange(shown, due) != due)
+                sprite->setSpriteFrame(frames[due].get());
+        };
     });
 }
 

@@ -8,13 +8,19 @@
 
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frames;
+struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+// Hashed, since every blow of a battle looks up the frames of its spark.
+std::unordered_map<std::string, RefPtr<SpriteFrame>, NameHash, std::equal_to<>> frames;
 std::map<std::string, std::vector<RefPtr<SpriteFrame>>, std::less<>> atlases;
 
 Insets thirdsOf(Size size)

@@ -34,6 +34,9 @@ constexpr const char* SCREEN_PICTURES[] = {
     "UI/MainMenu/BagLayer/BagLayer_10.png",
     "UI/MainMenu/CardDisplayLayer/CardDisplayLayer_10.png",
     "UI/BattlePreparing/BattlePreparingLayer/BattlePreparingLayer_10.png",
+    "UI/MainMenu/bg_gray_layer.png",
+    "UI/MainMenu/ResourceDlgLayer/ResourceDlgLayer_10.png",
+    "UI/MainMenu/ResourceDlgLayer/digits.png",
     "Game/card_level_number.png",
 };
 

@@ -97,6 +97,7 @@ void Util::setFontNameAndSize(Text* text, int size)
 Action* Util::CreateAnimationAction(int count, const std::string& prefix, float delay, bool loop)
 {
     std::vector<RefPtr<SpriteFrame>> frames;
+    frames.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i)
         if (SpriteFrame* frame = SpriteFrameCache::getSpriteFrameByName(prefix + TtoS(i) + ".png"))
             frames.push_back(frame);
