@@ -52,10 +52,14 @@ std::vector<TrialConfig::EnemyTeam> TrialConfig::TRIAL_SHOOTER_ENEMY{
 };
 
 std::vector<TrialConfig::EnemyTeam> TrialConfig::TRIAL_NO_END_ENEMY{{
-    Berserk, Samurai, Monk, PikeMan, SwordMan, Militia, //
-    WarElephant, Camel, CavalryMusketeer, CavalryArcher, Knight, Cavalry, //
-    Zhuge, Grenadier, Musketeer, Archer, Skirmisher, CrossBowMan, //
-    WarChariot, Scorpion, Cannon, Mangonel, SiegeRam, KoreaChariot,
+    Berserk,       Samurai,    Monk,
+    PikeMan,       SwordMan,   Militia, //
+    WarElephant,   Camel,      CavalryMusketeer,
+    CavalryArcher, Knight,     Cavalry, //
+    Zhuge,         Grenadier,  Musketeer,
+    Archer,        Skirmisher, CrossBowMan, //
+    WarChariot,    Scorpion,   Cannon,
+    Mangonel,      SiegeRam,   KoreaChariot,
 }};
 
 TrialConfig::EnemyTeam& TrialConfig::getTrialEnemyCards(TheTrialLayer::TrialType type, int difficulty)

@@ -13,6 +13,8 @@
 #include "game/ui/Tutorial.h"
 #include "game/util/GameConstants.h"
 
+#include <algorithm>
+
 namespace vexmoor {
 
 namespace {

@@ -34,11 +34,8 @@ TEST_F(ArenaPanelTest, ChancesComeBackForTheTimeAway)
         int chances, waited, restored;
         const char* countdown;
     } cases[] = {
-        {3, 95 * MINUTE, 6, "24:59"},
-        {0, 30 * MINUTE - 6, 0, "0:05"},
-        {9, 30 * MINUTE, 10, "30:00"},
-        {0, START_TIME, 10, "30:00"},
-        {4, -600 * MINUTE, 4, "29:59"}, // the clock was set back
+        {3, 95 * MINUTE, 6, "24:59"},     {0, 30 * MINUTE - 6, 0, "0:05"}, {9, 30 * MINUTE, 10, "30:00"},
+        {0, START_TIME, 10, "30:00"},     {4, -600 * MINUTE, 4, "29:59"}, // the clock was set back
         {10, -600 * MINUTE, 10, "30:00"},
     };
     for (const auto& row : cases) {

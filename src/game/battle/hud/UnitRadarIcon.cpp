@@ -45,8 +45,9 @@ void UnitRadarIcon::runScaleAction()
 {
     constexpr float SWING = 0.2f, HALF_PULSE = 0.3f;
     m_bScaling = true;
-    runAction(act::sequence({act::scaleTo(HALF_PULSE, m_fIconScale + SWING),
-                             act::scaleTo(HALF_PULSE, m_fIconScale - SWING), act::call([this] { m_bScaling = false; })}));
+    runAction(
+        act::sequence({act::scaleTo(HALF_PULSE, m_fIconScale + SWING), act::scaleTo(HALF_PULSE, m_fIconScale - SWING),
+                       act::call([this] { m_bScaling = false; })}));
 }
 
 } // namespace vexmoor

@@ -40,7 +40,8 @@ Action* stamp(Node* picture, float fromScale, float toScale, float seconds)
 void GameCompleteLayer::showPopAction(float scale)
 {
     setScale(0.1f);
-    runAction(act::sequence({act::scaleTo(0.15f, scale), act::scaleTo(0.12f, 0.95f * scale), act::scaleTo(0.1f, scale)}));
+    runAction(
+        act::sequence({act::scaleTo(0.15f, scale), act::scaleTo(0.12f, 0.95f * scale), act::scaleTo(0.1f, scale)}));
 }
 
 void GameCompleteLayer::shakeLayer()
@@ -58,8 +59,9 @@ void GameCompleteLayer::showReward(int exp, int coins, int diamonds)
     Screen::setNumber(m_ptrRankLabel, Player::getInstance()->LV);
     if (!isDefeat())
         return;
-    for (const char* name : {"AtlasLabel_xp", "AtlasLabel_total_coin", "AtlasLabel_total_diamond", "AtlasLabel_rank",
-                             "Image_rank_lv_win", "Image_xp_plus", "Image_coin_plus", "Image_diamond_plus", "Image_pvp_plus"})
+    for (const char* name :
+         {"AtlasLabel_xp", "AtlasLabel_total_coin", "AtlasLabel_total_diamond", "AtlasLabel_rank", "Image_rank_lv_win",
+          "Image_xp_plus", "Image_coin_plus", "Image_diamond_plus", "Image_pvp_plus"})
         widget(name)->setColor(DEFEAT_COLOR);
 }
 
@@ -79,7 +81,9 @@ void GameCompleteLayer::showNumberAddAction(TextAtlas* label, int value, float s
     const int count = std::max(1, static_cast<int>(seconds / step));
     const float increment = static_cast<float>(value) / static_cast<float>(count);
 
-    const auto countOn = [=, this] { Screen::setNumber(label, static_cast<int>(getCurrentLabelNum(label, increment))); };
+    const auto countOn = [=, this] {
+        Screen::setNumber(label, static_cast<int>(getCurrentLabelNum(label, increment)));
+    };
     const auto finish = [=, this] {
         Screen::setNumber(label, value);
         resetCurrentLabelNum(label);
@@ -100,8 +104,8 @@ void GameCompleteLayer::showStar(int stars)
                 m_ptrContinueButton->setTouchEnabled(true);
         };
         Widget* star = m_vStars[index];
-        star->runAction(
-            act::sequence({act::delay(getStarDelay(index)), act::show(), stamp(star, 3.5f, 1.1f, 0.3f), act::call(land)}));
+        star->runAction(act::sequence(
+            {act::delay(getStarDelay(index)), act::show(), stamp(star, 3.5f, 1.1f, 0.3f), act::call(land)}));
     }
 }
 

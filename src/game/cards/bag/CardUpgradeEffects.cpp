@@ -127,8 +127,9 @@ void CardUpgradeLayer::runPropertyActions()
         const auto& [number, increase, plus, restScale] = rows[i];
         Screen::setNumber(number, target->m_ptrUnit->getCurrentPropertyByName(static_cast<UnitProperty>(i)));
         number->stopAllActions();
-        number->runAction(act::sequence({act::delay(0.3f * static_cast<float>(i)), act::scaleTo(0.15f, 1.4f * restScale),
-                                         act::delay(0.3f), act::scaleTo(0.1f, restScale)}));
+        number->runAction(
+            act::sequence({act::delay(0.3f * static_cast<float>(i)), act::scaleTo(0.15f, 1.4f * restScale),
+                           act::delay(0.3f), act::scaleTo(0.1f, restScale)}));
     }
 }
 
