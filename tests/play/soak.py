@@ -109,7 +109,8 @@ def monkey(inputs, first_seed=0, episode_inputs=EPISODE_INPUTS):
 def kill_once(folder, seed):
     """Kills the game at a random moment, every other time in the middle of a save, and checks what is left."""
     chance = random.Random(seed)
-    with tempfile.TemporaryFile("w+") as script:
+    with tempfile.TemporaryFile("w+") as script, tempfile.TemporaryDirectory() as twin:
+        shutil.copytree(folder, twin, dirs_exist_ok=True)
         game = subprocess.Popen([BIN / "vexmoor-monkey", "--inputs", "100000", *options(folder, seed)], stdout=script,
                                 env=ENVIRONMENT)
         staged = folder / "settings.json.new"
@@ -120,10 +121,16 @@ def kill_once(folder, seed):
         game.kill()
         assert game.wait() <= 0, f"the monkey failed with seed {seed}"
         script.seek(0)
-        saves = [line.split()[-1] for line in script if line.startswith("# saved")]
+        lines = script.readlines()
+        saves = [line.split()[-1] for line in lines if line.startswith("# saved")]
+        left = digest_on_disk(folder)
+        if left in saves and left != saves[-1]:
+            # An older save is right only if the command that was cut off had just changed the record back to it.
+            commands = "".join(line for line in lines if not line.startswith("#"))
+            subprocess.run([BIN / "vexmoor-drive", *options(twin, seed)], input=commands, env=ENVIRONMENT, check=True,
+                           text=True, capture_output=True)
+            assert left == digest_on_disk(twin), f"seed {seed}: a finished save was lost"
 
-    left = digest_on_disk(folder)
-    assert left in saves[-1:] or left not in saves, f"seed {seed}: a finished save was lost"
     # The monkey's first line names the save that the game holds once it has started.
     loaded = subprocess.run([BIN / "vexmoor-monkey", "--inputs", "0", *options(folder, seed)], env=ENVIRONMENT,
                             check=True, text=True, capture_output=True).stdout.split()[2]
