@@ -5,7 +5,7 @@ import unittest
 import road
 from driver import DAY, START_TIME
 from saves import FOOT, RIDER, SHOOTER, Card, read_save
-from test_team import CardScenario, bag_cards, level_of
+from test_team import CardScenario, bag_cards, level_of, levels_in
 
 MONK, MILITIA = 3, 6
 EVOLVE_MISSION, DRAW_MISSION = 4, 5
@@ -19,11 +19,6 @@ def mash(game, name, times=3):
         game.tap(*place, settle=0.02)
 
 
-def levels_in(game, screen):
-    views = sorted(game.find_all(kind="CardView", inside=screen), key=lambda view: view.center)
-    return [level_of(view) for view in views]
-
-
 def number(game, name):
     return int(game.find(name=name).text)
 
@@ -34,19 +29,8 @@ class CollectionScenario(CardScenario):
         game.tap(*bag_cards(game)[level].center)
         game.tap_on(name=f"CardDisplay_{action}Button")
 
-    def saved_levels(self):
-        return sorted(card.level for card in read_save(self.folder).cards)
-
     def saved_progress(self, daily_mission):
         return base64.b64decode(read_save(self.folder).Mission)[daily_mission] >> 1
-
-    def assert_bag_shows_the_save(self, game):
-        """A bag that is opened anew shows exactly the shared pictures, which must be those of the saved cards."""
-        while not game.find(name="Button_grow_stronger") or game.find(name="Button_back"):
-            game.back()
-        road.enter(game, road.BAG)
-        self.assertEqual(sorted(levels_in(game, "BagLayer")), self.saved_levels())
-        self.assertEqual({round(view.box[2]) for view in game.find_all(kind="CardView")}, {120})
 
 
 class Draws(CollectionScenario):

@@ -3,7 +3,7 @@ import unittest
 
 import road
 from driver import Game, Scenario
-from saves import SHOOTER, read_save
+from saves import SHOOTER, read_save, write_save
 
 NAME = "常山赵子龙"
 MUSKETEER_HEAD = "card_head_shooter_musketeer.png"
@@ -55,6 +55,17 @@ class FirstRoad(Scenario):
             self.assertFalse(game.find(frame="tutorial_circle.png"))
             road.go_back(game)
             self.assertTrue(game.find(frame="tutorial_circle.png"))
+
+    def test_the_loading_screen_walks_a_card_of_the_player_and_without_one_shows_its_tip_alone(self):
+        for cards, walkers in ((None, 1), ([], 0)):
+            with self.subTest(cards=cards):
+                folder = self.new_folder()
+                write_save(folder, *[cards] * (cards is not None))
+                with Game(folder) as game:
+                    game.tap_on(name="Cover_StartButton", settle=0.1)
+                    shown = [node.kind for node in game.find_all(inside="VexmoorLoading")]
+                    self.assertEqual((shown.count("Armature"), shown.count("Label")), (walkers, 1))
+                    road.wait_for_scene(game, "MainMenuScene")
 
     def test_hasty_taps_and_a_restart_give_one_first_card(self):
         with Game(self.folder) as game:

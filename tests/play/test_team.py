@@ -1,8 +1,13 @@
 """The team selection, its stage panel, the bag and the card details, by touches alone."""
+import hashlib
+import tempfile
 import unittest
+from pathlib import Path
+
+from PIL import Image
 
 import road
-from driver import START_TIME, Game, Scenario
+from driver import HEIGHT, START_TIME, Game, Scenario
 from road import hold, slot_cards
 from saves import CHARIOT, FOOT, RIDER, SHOOTER, Card, read_save, write_save
 
@@ -24,6 +29,11 @@ def level_of(view):
     return int(texts(view)[0])
 
 
+def levels_in(game, screen):
+    views = sorted(game.find_all(kind="CardView", inside=screen), key=lambda view: view.center)
+    return [level_of(view) for view in views]
+
+
 def bag_cards(game):
     return {level_of(view): view for view in game.find_all(kind="CardView", inside="BagLayer")}
 
@@ -35,10 +45,21 @@ def confirm(game):
     game.tap(*place)
 
 
+def picture_of(game, node):
+    """A digest of the pixels of a node's box, as the screen shows them now (the game must draw)."""
+    with tempfile.TemporaryDirectory() as folder:
+        file = Path(folder) / "screen.png"
+        game.shot(file)
+        x, y, width, height = node.box
+        box = round(x), round(HEIGHT - y - height), round(x + width), round(HEIGHT - y)  # the file counts from the top
+        with Image.open(file) as screen:
+            return hashlib.sha1(screen.crop(box).tobytes()).hexdigest()
+
+
 class CardScenario(Scenario):
-    def start(self, cards, stage_to_open=None, hard=False, **save):
+    def start(self, cards, stage_to_open=None, hard=False, draw=False, **save):
         write_save(self.folder, cards, **save)
-        game = self.enterContext(Game(self.folder, cloud_url=OFFLINE))
+        game = self.enterContext(Game(self.folder, cloud_url=OFFLINE, draw=draw))
         road.to_hub(game)
         if stage_to_open:
             road.to_team_selection(game, stage_to_open, hard)
@@ -50,6 +71,17 @@ class CardScenario(Scenario):
         members = [(slot, level) for slot, level in members if slot]
         self.assertEqual([slot for slot, _ in members], list(range(1, len(members) + 1)))
         return [level for _, level in members]
+
+    def saved_levels(self):
+        return sorted(card.level for card in read_save(self.folder).cards)
+
+    def assert_bag_shows_the_save(self, game):
+        """A bag that is opened anew shows exactly the shared pictures, which must be those of the saved cards."""
+        while not game.find(name="Button_grow_stronger") or game.find(name="Button_back"):
+            game.back()
+        road.enter(game, road.BAG)
+        self.assertEqual(sorted(levels_in(game, "BagLayer")), self.saved_levels())
+        self.assertEqual({round(view.box[2]) for view in game.find_all(kind="CardView")}, {120})
 
 
 class TeamSlots(CardScenario):
@@ -89,6 +121,24 @@ class TeamSlots(CardScenario):
             self.assertEqual(game.find(name="CardDisplay_LevelAtlas").text, str(level_of(view)))
             game.back()
         self.assertEqual([level_of(view) for view in slot_cards(game)], [30, 29])
+
+    def test_a_press_that_takes_no_card_out_leaves_it_undimmed(self):
+        game = self.start(roster(story=(30, 29)), 1, draw=True)
+        leader = slot_cards(game)[0]
+        undimmed = picture_of(game, leader)
+        x, y = leader.center
+        game.send(f"down {x} {y}")
+        game.step()
+        self.assertNotEqual(picture_of(game, leader), undimmed, "a press dims the card")
+        game.send(f"move {x} {y + 150}")
+        game.send(f"up {x} {y + 150}")
+        game.wait(0.5)
+        self.assertEqual(picture_of(game, leader), undimmed, "released beside the card")
+
+        hold(game, leader)
+        game.back()
+        self.assertEqual([level_of(view) for view in slot_cards(game)], [30, 29])
+        self.assertEqual(picture_of(game, leader), undimmed, "held until its details opened")
 
     def test_the_line_takes_turns_between_the_leaders_skill_and_the_tip(self):
         game = self.start(roster(story=(30,)), 1)
@@ -210,6 +260,7 @@ class Bag(CardScenario):
         game.tap(*bag_cards(game)[29].center)
         game.tap_on(name="CardDisplay_SellButton")
         self.assertTrue(game.find(text="不能出售最后一张卡！"))
+        self.assert_bag_shows_the_save(game)
 
     def test_selling_from_a_team_slot_closes_the_gap_in_both_teams(self):
         game = self.start(roster(story=(30, 29, 28), arena=(29, 27)), 1)
@@ -220,6 +271,7 @@ class Bag(CardScenario):
                          [(30, places[0]), (28, places[1])])
         self.assertEqual((self.saved_team(), self.saved_team("arena_slot")), ([30, 28], [27]))
         self.assertNotIn(29, bag_cards(game))
+        self.assert_bag_shows_the_save(game)
 
 
 if __name__ == "__main__":

@@ -10,15 +10,34 @@ from test_progression import DRAW, EVOLVE, UPGRADE, WIN_STAGES, daily_missions
 SAVED_STEPS = [1, 2, 6, 8, 10, 17]
 FINISHED = 19
 MOST_MOVES = 60
+FOOD_CONFIRM = "Upgrade_Bag4UpgradeConfirmButton.png"
+
+
+def inside(point, box):
+    x, y, width, height = box
+    return x <= point[0] <= x + width and y <= point[1] <= y + height
 
 
 class Tutorial(Scenario):
+    def assert_food_is_the_last_spare_card(self, game):
+        """A tip on a card of the bag of food is on the last card that may be eaten. Tells whether there was one."""
+        tree = game.tree()
+        tip = next((node for node in tree if node.frame == "tutorial_circle.png"), None)
+        if not tip or not any(node.frame == FOOD_CONFIRM for node in tree):
+            return False
+        cards = [node for node in tree if node.kind == "CardView" and node.matches(inside="BagLayer")]
+        pointed = [card for card in cards if inside(tip.center, card.box)]
+        if pointed:
+            self.assertEqual(pointed, [card for card in cards if card.touch][-1:])
+        return bool(pointed)
+
     def finish(self, folder, width=1136, on_save=lambda step: None):
         """Plays from the title to the tutorial's end. Returns the steps that reached the disk on the way."""
         with Game(folder, width) as game:
             road.start(game)
-            steps = [read_save(folder).TutorialStep]
+            steps, self.food_pointed_at = [read_save(folder).TutorialStep], False
             for _ in range(MOST_MOVES):
+                self.food_pointed_at |= self.assert_food_is_the_last_spare_card(game)
                 road.follow_tutorial(game)
                 if (step := read_save(folder).TutorialStep) != steps[-1]:
                     steps.append(step)
@@ -39,6 +58,7 @@ class Tutorial(Scenario):
             with self.subTest(width=width):
                 folder = self.new_folder()
                 self.assertEqual(self.finish(folder, width), [0, *SAVED_STEPS, FINISHED])
+                self.assertTrue(self.food_pointed_at)
                 team = sorted((card.story_slot, card.level) for card in read_save(folder).cards if card.story_slot)
                 self.assertEqual([(slot, level > 10) for slot, level in team], [(1, True), (2, False), (3, False)],
                                  "the leader is the card that was fed")
