@@ -1,5 +1,6 @@
 #include "cloud/Server.h"
 #include "cloud/GiftCodes.h"
+#include "cloud/Sqlite.h"
 #include "cloud/Store.h"
 #include "game/battle/units/Unit.h"
 #include "support/EngineTest.h"
@@ -7,7 +8,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -31,6 +35,7 @@ protected:
                                        .clock = [this] { return now.load(); }},
                                       error);
         EXPECT_EQ(error, "");
+        EXPECT_TRUE(server->url().starts_with("http://127.0.0.1:")) << "loopback unless told otherwise";
     }
 
     Answer ask(const std::string& method, const std::string& place, const std::string& body = "",
@@ -89,6 +94,16 @@ TEST_F(CloudServerTest, AnswersTheQueriesOfTheArenaAndTheRankings)
     EXPECT_EQ(ask("GET", "Config").body, (json{{"results", json::array()}}));
 }
 
+TEST_F(CloudServerTest, AListHasAHundredRowsUnlessAskedAndNeverMoreThanAThousand)
+{
+    cloud::Sqlite database(file);
+    database.run(R"(
+        WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 1500)
+        INSERT INTO Player (objectId, Score) SELECT n, n FROM numbers)");
+    for (const auto& [query, rows] : {std::pair{"", 100u}, {"?limit=7", 7u}, {"?limit=5000", 1000u}})
+        EXPECT_EQ(ask("GET", std::string("Player") + query).body["results"].size(), rows) << query;
+}
+
 TEST_F(CloudServerTest, ALoginIsStampedWithTheServersTime)
 {
     const Answer created = ask("POST", "Login", R"({"Counter":0})");
@@ -139,6 +154,7 @@ TEST_F(CloudServerTest, RefusesAllElseWithAnErrorAndChangesNothing)
         {400, "PUT", row, R"({"Name":"b","Score":"high"})"},
         {400, "PUT", row, R"({"Score":18446744073709551615})"},
         {400, "PUT", row, R"({"Name":)" + std::string(8000, '[')},
+        {400, "PUT", row, R"({"Team":")" + std::string(3000, '1') + "\"}"},
         {413, "PUT", row, R"({"Name":")" + std::string(20000, 'b') + "\"}"},
     };
     for (const auto& [status, method, place, body, key] : cases) {
@@ -162,6 +178,20 @@ TEST_F(CloudServerTest, AStrangerCannotMakeItReadOrWriteWithoutEnd)
     const auto flooded = client.Get("/1.1/classes/Player", flood);
     EXPECT_TRUE(!flooded || flooded->status == 400);
     EXPECT_EQ(ask("GET", "Player").status, 200);
+}
+
+TEST_F(CloudServerTest, StoppingDoesNotWaitForAnIdleClient)
+{
+    const std::string url = server->url();
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const int idle = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(idle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // for the server to take it up
+    const auto start = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "quitting the game waits for it";
+    ::close(idle);
 }
 
 TEST(CloudStoreDeathTest, AnAcknowledgedWriteSurvivesAKill)

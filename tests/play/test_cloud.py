@@ -209,6 +209,19 @@ class Server(Scenario):
                 self.assertIn("VEXMOOR_CLOUD_KEY", run.stderr)
 
 
+class OwnBackEnd(Scenario):
+    def test_one_that_cannot_start_leaves_the_game_to_play_offline(self):
+        write_save(self.folder, Rank=20, PvPChanceNum=ARENA_CHANCES)
+        (self.folder / "cloud.db").mkdir()  # no database can be opened there
+        with Game(self.folder) as game:
+            road.to_hub(game)
+            road.enter(game, road.ARENA)
+            before = digest_on_disk(self.folder)
+            game.tap_on(name="Button_fight")
+            expect_toast(game, NETWORK_FAILED)
+            self.assertEqual(digest_on_disk(self.folder), before)
+
+
 class SignIn(Scenario):
     """Against the game's own server, which is the one that follows the driver's clock from day to day."""
 

@@ -49,6 +49,14 @@ void configure(CURL* transfer, const HttpRequest& request)
     }
 }
 
+/// libcurl drops a line with nothing after the colon, and sends one ending in ";" as a header of no value.
+std::string curlHeaderLine(const std::string& line)
+{
+    const std::size_t colon = line.find(':');
+    const bool blank = colon != std::string::npos && line.find_first_not_of(" \t", colon + 1) == std::string::npos;
+    return blank ? line.substr(0, colon) + ";" : line;
+}
+
 /// Like curl_easy_perform, but notices a shutdown at once.
 CURLcode perform(CURL* transfer, unsigned startEpoch)
 {
@@ -70,7 +78,7 @@ HttpResponse exchange(const HttpRequest& request, unsigned startEpoch)
     HttpResponse response{.tag = request.tag};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
     for (const auto& line : request.headers)
-        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+        headers.reset(curl_slist_append(headers.release(), curlHeaderLine(line).c_str()));
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
     configure(transfer.get(), request);

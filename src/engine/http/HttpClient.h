@@ -11,7 +11,7 @@ struct HttpRequest {
 
     Method method = Method::Get;
     std::string url;                  ///< sent as it is: percent-encoding is the caller's
-    std::vector<std::string> headers; ///< whole lines, "Name: value"
+    std::vector<std::string> headers; ///< whole lines, "Name: value"; the value may be empty
     std::string body;
     std::string tag;         ///< comes back in the response
     int connectTimeout = 30; ///< seconds

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/x509.h>
 
 #include <future>
@@ -74,6 +75,30 @@ TEST_F(HttpClientTest, SendsMethodTargetHeadersAndBodyAsGiven)
         EXPECT_EQ(response.body, name + target + "k" + body);
         EXPECT_EQ(response.tag, "tag");
     }
+}
+
+TEST_F(HttpClientTest, AHeaderOfNoValueStillGoesOut)
+{
+    // Read off the socket, since the server library drops such a header as it parses the request.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), length), 0);
+    ::listen(listener, 1);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::string received(4096, '\0');
+    std::jthread server([&] {
+        const int client = ::accept(listener, nullptr, nullptr);
+        received.resize(std::max<ssize_t>(::recv(client, received.data(), received.size(), 0), 0));
+        const std::string_view reply = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
+        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(client);
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    EXPECT_TRUE(fetch({.url = url, .headers = {"X-Key: ", "X-Other: k"}}).succeeded());
+    server.join();
+    ::close(listener);
+    EXPECT_THAT(received, testing::AllOf(testing::HasSubstr("\r\nX-Key:"), testing::HasSubstr("\r\nX-Other: k\r\n")));
 }
 
 TEST_F(HttpClientTest, OnlyACompletedExchangeInThe200sSucceeds)

@@ -2,6 +2,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/battle/arena/PvPLayer.h"
+#include "game/data/CardView.h"
 #include "game/data/Player.h"
 #include "game/ui/Screen.h"
 
@@ -78,6 +79,16 @@ TEST_F(Arena, CardsWithoutAPlaceOrWithATakenOneFillTheGaps)
     EXPECT_NEAR(mine(3)->getPositionX(), 109, 0.01);
     EXPECT_EQ(countShown(arena(), "tutorial_pvp_tip.png"), 1);
     EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+TEST_F(Arena, WithTheFirstSlotEmptyTheHeaderShowsTheLeader)
+{
+    enlist(Kinds::Militia);
+    oppose(Kinds::Knight, 4);
+    oppose(Kinds::Archer, 5);
+    open();
+    ASSERT_EQ(theirs(0), nullptr);
+    EXPECT_EQ(countShown(arena(), CardView::getHeadResource(Kinds::Knight.camp, Kinds::Knight.index)), 1);
 }
 
 TEST_F(Arena, DraggingSwapsMovesOrPutsBack)
