@@ -179,6 +179,29 @@ TEST_F(NodeTest, AKeyHandlerMayRemoveItselfAddListenersAndStopTheKey)
     EXPECT_THAT(take(), ElementsAre("screen"));
 }
 
+TEST_F(NodeTest, NamedEventsGoByPriorityAndAHandlerMayChangeWhoHears)
+{
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const auto hearing = [this](const char* event, const char* label) {
+        return CustomListener::create(event, [=, this] { events.emplace_back(label); });
+    };
+    CustomListener* late = hearing("ping", "late");
+    CustomListener* removed = hearing("ping", "removed");
+    CustomListener* changer = CustomListener::create("ping", [&, this] {
+        events.emplace_back("first");
+        dispatcher->removeListener(removed);
+        dispatcher->removeListener(late);
+        dispatcher->addListener(late, 0);
+    });
+    dispatcher->addListener(removed, 2);
+    dispatcher->addListener(changer, 1);
+    dispatcher->addListener(hearing("pong", "other"), 0);
+    dispatcher->dispatchCustomEvent("ping");
+    EXPECT_THAT(take(), ElementsAre("first")) << "one added now hears the next event";
+    dispatcher->dispatchCustomEvent("ping");
+    EXPECT_THAT(take(), ElementsAre("late", "first"));
+}
+
 TEST_F(NodeTest, TransformsNestAndSkewMirrors)
 {
     auto* parent = Node::create();

@@ -7,12 +7,14 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/Widget.h"
 #include "support/CountAllocations.h"
 #include "support/EngineTest.h"
+#include "support/Swatch.h"
 
 #include <gmock/gmock.h>
 
@@ -183,6 +185,27 @@ TEST_F(RenderTest, BrokenAssetsAreReportedByNameAndDrawNothing)
     }
     SpriteFrameCache::addSpriteFramesWithFile(dataFolder.write("bad.plist", "<atlas"));
     EXPECT_THAT(missing(), testing::ElementsAre(HasSubstr("bad.plist")));
+}
+
+TEST_F(RenderTest, ASparkBurstGlowsInItsColourAndRemovesItselfWhenItsLastSparkDies)
+{
+    const std::string spark = writeSwatch(dataFolder, "spark.png", Color::WHITE, 8);
+    auto* burst = ParticleSystem::create(dataFolder.write(
+        "burst.plist", R"(<particles image=")" + spark + R"(" count="20" life="1" speed="0" size="10"/>)"));
+    burst->setStartColor(1, 0, 0, 1);
+    burst->setAutoRemoveOnFinish(true);
+    const WeakPtr<Node> watched = placed(burst, {300, 300});
+    step();
+    EXPECT_EQ(pixelAt({300, 300}), Color::RED);
+    EXPECT_EQ(pixelAt({310, 300}), Color::BLACK);
+    pass(0.9f);
+    EXPECT_TRUE(watched);
+    pass(0.2f);
+    EXPECT_FALSE(watched);
+
+    placed(ParticleSystem::create("gone.plist"));
+    EXPECT_EQ(pixelAt({100, 100}), Color::BLACK);
+    EXPECT_THAT(missing(), testing::ElementsAre(HasSubstr("gone.plist")));
 }
 
 TEST_F(RenderTest, AsynchronousLoadsCallBackBetweenFramesEvenWhenCached)
