@@ -26,6 +26,9 @@ constexpr int ESCAPE_TRIES = 1500;
 /// Long enough for a screen to open or close.
 constexpr int SETTLE_FRAMES = 40;
 constexpr int LONGEST_WATCH_SECONDS = 200;
+/// An arena fight takes no input and ends by itself, but two teams of healers can hold each other up for half an
+/// hour of play; one that lasts longer than this never ends.
+constexpr int LONGEST_ARENA_FIGHT_SECONDS = 4 * 3600;
 constexpr const char* CAMP = "mainmenu_camp_btn.png";
 
 constexpr std::array TEXTS{"勇敢的骑士", "WELCOME", "\"}&&limit=1/../%00",
@@ -146,6 +149,7 @@ void Monkey::proveThereIsAWayOut()
 {
     send("network up");
     const int tutorialStep = Tutorial::s_tutorialStep;
+    sitOutArenaFight();
     for (int attempt = 0; attempt < ESCAPE_TRIES; ++attempt) {
         if (driver.isFinished() || (Tutorial::isFinished() ? townAnswers() : Tutorial::s_tutorialStep > tutorialStep))
             return;
@@ -158,6 +162,15 @@ void Monkey::proveThereIsAWayOut()
         wait(SETTLE_FRAMES);
     }
     throw Fault("there is no way out of this screen");
+}
+
+void Monkey::sitOutArenaFight()
+{
+    for (int second = 0; isArenaFighting() && !driver.isFinished(); ++second) {
+        if (second == LONGEST_ARENA_FIGHT_SECONDS)
+            throw Fault("the arena fight never ends");
+        wait(60);
+    }
 }
 
 bool Monkey::townAnswers()

@@ -37,6 +37,7 @@ private:
     void giveInput();
     void letTimePass();
     void watchBattle();
+    void sitOutArenaFight();
     void wait(int frames);
     void drag(engine::Vec2 from);
     void hold(engine::Vec2 point);

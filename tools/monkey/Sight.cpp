@@ -101,4 +101,9 @@ bool isBattleRunning()
            !isShown<GameCompleteLayer>();
 }
 
+bool isArenaFighting()
+{
+    return PvPLayer::s_ptrPvPLayer && PvPLayer::s_ptrPvPLayer->m_eGameState == PvPLayer::GameState::Fighting;
+}
+
 } // namespace monkey

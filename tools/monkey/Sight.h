@@ -35,5 +35,7 @@ bool isAtPlainHub();
 bool isAskedToQuit();
 /// In a battle or the arena, neither paused nor over.
 bool isBattleRunning();
+/// The arena's two sides are taking turns, which nothing can interrupt.
+bool isArenaFighting();
 
 } // namespace monkey
