@@ -1,5 +1,7 @@
 """Drawings of interface pieces. Boxes start at the origin and stretch to (w, h), with their outline (3) and shadow
 (5 more, below) outside that; badges and ribbons are centred on the origin."""
+import random
+
 from kit.digits import digits
 from kit.icons import *
 
@@ -87,14 +89,53 @@ def top_tab(w, h, label='', active=False):
 
 
 def planks(w, h, step=54, paint=WOOD):
-    art = fill(box(0, 0, w, h), paint[0])
-    for i, y in enumerate(range(0, int(h), step)):
-        x = i * 337 % w
-        grain = each(f'M{(x + k * 173) % w - 40} {y + 12 + k * 11 % (step - 20)}q40-4 80 0t70 0'
-                     for k in range(max(3, int(w) // 160)))
-        art += (fill(box(0, y, w, step), paint[1], i * 7 % 3 * .13) + line(grain, paint[1], 1.6, .55)
-                + line(f'M0 {y + 3}H{w}', paint[2], 2, .55) + line(f'M0 {y}H{w}M{x} {y}v{step}', INK, 2.6, .7))
+    """Boards laid in courses, each cut where a real floor would be: nowhere in line with the course above."""
+    rng, art = random.Random(f'planks {w} {h} {step}'), fill(box(0, 0, w, h), paint[0])
+    joints = []
+    for y in range(0, int(h) + 1, step):
+        joints = _plank_joints(rng, w, joints)
+        edges = [0, *joints, w]
+        for left, right in zip(edges, edges[1:]):
+            art += _board(rng, left, y, right - left, step, paint)
+        art += line(f'M0 {y}H{w}', INK, 2.6, .7)
     return clip(box(0, 0, w, h), art)
+
+
+def _plank_joints(rng, w, above, shortest=150):
+    """Where the boards of a course meet: one or two cuts, each well clear of the cuts in the course above."""
+    if w < 2 * shortest:
+        return []
+    for _ in range(40):
+        cuts = sorted(rng.uniform(shortest, w - shortest) for _ in range(rng.choice((1, 2, 2))))
+        if all(b - a > shortest for a, b in zip(cuts, cuts[1:])) and all(
+                abs(cut - other) > shortest / 2 for cut in cuts for other in above):
+            return cuts
+    return []  # a course of one board is better than a cut in line with the last
+
+
+def _board(rng, x, y, length, step, paint):
+    """One board: its own shade, a grain that runs with it, and a bevel lit from the upper left."""
+    art = fill(box(x, y, length, step), paint[1], rng.uniform(0, .25))
+    bands = max(2, int(step // 16))
+    for band in range(bands):  # one stroke a band, so that strokes never cross
+        gy = y + 9 + (step - 18) * (band + rng.uniform(.2, .8)) / bands
+        strokes, shift = max(1, round(length / 210)), rng.random()
+        for stroke in range(strokes):  # spread along the band from a shift of its own, so that bands do not stack
+            run, bend = rng.uniform(50, 95), rng.uniform(1.5, 3.5) * rng.choice((-1, 1))
+            room = max(1, length - run - 16)
+            gx = x + 8 + (shift + stroke / strokes + rng.uniform(-.06, .06)) % 1 * room
+            art += line(f'M{gx:.1f} {gy:.1f}q{run / 4:.1f} {-bend:.1f} {run / 2:.1f} 0t{run / 2:.1f} 0', paint[1], 1.5,
+                        .5)
+    if length > 260 and rng.random() < .2:
+        size = step / 54
+        kx, ky = x + rng.uniform(70, length - 70), y + step * rng.uniform(.4, .6)
+        art += (fill(oval(kx, ky, 6 * size, 2.8 * size), paint[1], .65)
+                + line(oval(kx, ky, 10 * size, 4.6 * size), paint[1], 1.3, .45))
+    art += line(f'M{x} {y + 3}H{x + length}', paint[2], 2, .55) + line(f'M{x + 2.5} {y + 3}V{y + step - 2}', paint[2],
+                                                                         1.6, .5)
+    if x > 0:
+        art += line(f'M{x} {y}v{step}', INK, 2.6, .7)
+    return art
 
 
 def stone_band(w, h, rows=2):
