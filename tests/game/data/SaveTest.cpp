@@ -189,6 +189,8 @@ TEST_F(SaveTest, NoDamagedRecordLeadsOutsideATable)
         for (Json& value : record)
             if (chance() % 3 == 0)
                 value = hostileValue(chance);
+        if (round % 4 == 1) // as from an older version, or edited by hand
+            record.erase(std::next(record.begin(), static_cast<std::ptrdiff_t>(chance() % record.size())).key());
         std::string text = record.dump();
         if (round % 5 == 0)
             text[chance() % text.size()] = static_cast<char>(chance());
