@@ -91,15 +91,15 @@ TEST_F(EnemyDirectorTest, EveryFourthWaveHasABossAndEveryThirdOnMilestoneStages)
 
 TEST_F(EnemyDirectorTest, GroupSizesFollowStageAndDifficulty)
 {
+    // Hard waves of the last chapter get no bonus: stage 76's 3.53 rolls 4 to 4, and any bonus above 0.07 would
+    // allow 5.
     const struct {
         int stage;
         Chapter::GameDifficulty difficulty;
         std::set<int> teams, waves;
     } cases[] = {
-        {5, Chapter::NORMAL, {1}, {1}},
-        {6, Chapter::NORMAL, {1, 2}, {1, 2}},
-        {6, Chapter::HARD, {1, 2}, {2}},
-        {90, Chapter::HARD, {1, 2}, {4, 5}},
+        {5, Chapter::NORMAL, {1}, {1}},   {6, Chapter::NORMAL, {1, 2}, {1, 2}}, {6, Chapter::HARD, {1, 2}, {2}},
+        {76, Chapter::HARD, {1, 2}, {4}}, {90, Chapter::HARD, {1, 2}, {4, 5}},
     };
     for (const auto& [stage, difficulty, teams, waves] : cases) {
         chooseStage(stage, difficulty);

@@ -171,6 +171,20 @@ TEST_F(MainGameTest, APauseHoldsTheBattleAndAQuickResumeDoesNotFreezeIt)
     EXPECT_GT(seconds, pausedAt);
 }
 
+TEST_F(MainGameTest, TheClockShowsMinutesAndSecondsOfTheBattle)
+{
+    startBattle();
+    const struct {
+        int seconds;
+        const char *minutes, *rest;
+    } readings[] = {{9, "00", "09"}, {65, "01", "05"}, {600, "10", "00"}, {6001, "100", "01"}};
+    for (const auto& [seconds, minutes, rest] : readings) {
+        EnemyCreateManager::getInstance()->m_nBattleSeconds = seconds;
+        step();
+        EXPECT_EQ(textOf("AtlasLabel_minute") + ":" + textOf("AtlasLabel_second"), std::string(minutes) + ":" + rest);
+    }
+}
+
 TEST_F(MainGameTest, AnAbandonedBattleLeavesTheMenusAtNormalSpeed)
 {
     startBattle();

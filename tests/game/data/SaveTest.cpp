@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -149,7 +150,14 @@ TEST_F(SaveTest, WhatNamesNothingIsSkippedAndTeamsAreRenumbered)
     EXPECT_TRUE(player().Research.empty());
 }
 
-// The fuzzing: most of its worth is in running under the sanitizers.
+// The fuzzing: most of its worth is in running under the sanitizers. VEXMOOR_FUZZ_SCALE multiplies the rounds for a
+// longer search than the one every test run makes.
+
+int fuzzRounds(int rounds)
+{
+    const char* scale = std::getenv("VEXMOOR_FUZZ_SCALE");
+    return scale ? rounds * std::max(1, std::atoi(scale)) : rounds;
+}
 
 Json hostileValue(std::mt19937_64& chance)
 {
@@ -176,11 +184,13 @@ void expectUsable(Card& card)
 TEST_F(SaveTest, NoDamagedRecordLeadsOutsideATable)
 {
     std::mt19937_64 chance(1);
-    for (int round = 0; round < 600 && !HasFailure(); ++round) {
+    for (int round = 0; round < fuzzRounds(600) && !HasFailure(); ++round) {
         Json record = playedRecord();
         for (Json& value : record)
             if (chance() % 3 == 0)
                 value = hostileValue(chance);
+        if (round % 4 == 1) // as from an older version, or edited by hand
+            record.erase(std::next(record.begin(), static_cast<std::ptrdiff_t>(chance() % record.size())).key());
         std::string text = record.dump();
         if (round % 5 == 0)
             text[chance() % text.size()] = static_cast<char>(chance());
@@ -209,7 +219,7 @@ TEST_F(SaveTest, AnyNumberReadsAsAUsableCardOrAsNone)
 {
     std::mt19937_64 chance(2);
     int accepted = 0;
-    for (int round = 0; round < 20000 && !HasFailure(); ++round) {
+    for (int round = 0; round < fuzzRounds(20000) && !HasFailure(); ++round) {
         const std::string text = std::to_string(static_cast<std::int64_t>(chance()) >> chance() % 64);
         SCOPED_TRACE(text);
         Card* card = Card::create();
