@@ -89,6 +89,11 @@ private:
     void uploadGeometry();
     void submit(std::size_t first, std::size_t end, const Rect& region, const Rect& viewport);
     void applyState(const Batch& batch, const Batch* previous);
+    /// A driver may build the code for a program and its blending only when they first fill a pixel, which stalls
+    /// that frame (with no GPU, by several milliseconds). Every screen that dims what lies under it draws a blended
+    /// colour fill, so the first frame of a context builds that one, with the faintest fill that still reaches a
+    /// pixel: a fully transparent or off-screen one is passed over.
+    void primeColourFill();
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

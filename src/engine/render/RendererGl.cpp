@@ -34,6 +34,8 @@ void main() {
 })";
 
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+/// Darkens one corner pixel by a 255th for one frame; see `primeColourFill`.
+constexpr Rgba PRIMER_INK{0, 0, 0, 1};
 
 const void* bufferOffset(std::size_t bytes)
 {
@@ -150,6 +152,21 @@ void Renderer::submit(std::size_t first, std::size_t end, const Rect& region, co
     }
 }
 
+void Renderer::primeColourFill()
+{
+    // Straight to GL, so that the frame's batches and figures stay those of the scene.
+    const std::array<Vertex, 4> corners{
+        {{{0, 0}, {}, PRIMER_INK}, {{1, 0}, {}, PRIMER_INK}, {{1, 1}, {}, PRIMER_INK}, {{0, 1}, {}, PRIMER_INK}}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    applyStencil(Stencil::Off, 0);
+    glDisable(GL_SCISSOR_TEST);
+    flat->use(visible.width, visible.height);
+    glBindTexture(GL_TEXTURE_2D, white->upload());
+    glEnable(GL_BLEND);
+    pointAtVertices(0);
+    glDrawElements(GL_TRIANGLES, static_cast<int>(QUAD_INDICES.size()), GL_UNSIGNED_SHORT, bufferOffset(0));
+}
+
 void Renderer::endFrame(const Rect& viewport)
 {
     glViewport(static_cast<int>(viewport.minX()), static_cast<int>(viewport.minY()),
@@ -158,6 +175,7 @@ void Renderer::endFrame(const Rect& viewport)
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | (stencilMark > 0 ? GL_STENCIL_BUFFER_BIT : 0));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const bool newContext = generation != glGeneration;
     uploadGeometry();
 
     const auto [width, height] = visible;
@@ -166,6 +184,8 @@ void Renderer::endFrame(const Rect& viewport)
                                Rect{cover.minX(), cover.maxY(), cover.size.width, height - cover.maxY()}})
         submit(0, coveredBatches, beside, viewport);
     submit(coveredBatches, batches.size(), {{}, visible}, viewport);
+    if (newContext)
+        primeColourFill();
 }
 
 } // namespace engine

@@ -188,14 +188,16 @@ private:
 
     /// Under one name, which leaves the everyday words free for subclasses.
     struct State {
+        // First, beside the reference count: the scheduler reads these of every node that has a task, each frame.
+        bool running = false, paused = false;
+        bool visible = true, ignoreAnchor = false, cascadeOpacity = false, cascadeColor = false;
+        bool settled = false, leaving = false, exiting = false, worldStale = true;
+        mutable bool localStale = true;
         Vec2 position, anchor, scale{1, 1};
         Size size;
         float rotation = 0, skewY = 0, globalZ = 0;
         int z = 0, tag = NO_TAG;
         Rgba tint;
-        bool visible = true, ignoreAnchor = false, cascadeOpacity = false, cascadeColor = false;
-        bool running = false, settled = false, leaving = false, exiting = false, paused = false, worldStale = true;
-        mutable bool localStale = true;
         mutable Affine local;
         Affine world;
         Node* parent = nullptr;

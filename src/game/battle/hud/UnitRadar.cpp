@@ -46,6 +46,7 @@ bool UnitRadar::init()
     m_ptrRangeTip->setScaleX(visibleSize().width * m_fRangeScale / m_ptrRangeTip->getContentSize().width);
     m_ptrRangeTip->setPosition(getRangeTipStartX(), -size.height / 2 + 34);
     addChild(m_ptrRangeTip, Z_RANGE_TIP);
+    scheduleUpdate();
     return true;
 }
 
@@ -62,6 +63,12 @@ void UnitRadar::onUpdate(float dt)
 
     const float scrolled = std::abs(MainGame::getInstance()->getBattleLayer()->getPositionX());
     m_ptrRangeTip->setPositionX(getRangeTipStartX() + scrolled * m_fRangeScale);
+}
+
+void UnitRadar::update(float dt)
+{
+    for (UnitRadarIcon* icon : m_lRadarIcons)
+        icon->advancePulse(dt);
 }
 
 void UnitRadar::addIcon(Unit* unit)
@@ -96,11 +103,11 @@ void UnitRadar::hideRadarIconsWhenGameComplete()
             icon->setVisible(false);
 }
 
-Vec2 UnitRadar::convertBattlePositionToRadarPosition(Vec2 position, Unit* unit) const
+Vec2 UnitRadar::convertBattlePositionToRadarPosition(Vec2 position, const Lane* lane) const
 {
     constexpr Size SIZE = getSize();
     const float x = position.x / (BattleLayer::WIDTH / SIZE.width) - SIZE.width / 2;
-    if (const auto* lane = unit ? dynamic_cast<const Lane*>(unit->getParent()) : nullptr)
+    if (lane)
         return {x, static_cast<float>(m_vLanePositionY[lane->m_nIndex])};
 
     const float fieldHeight = static_cast<float>(Lane::getLaneHeight() * Lane::getMaxLaneNumber());

@@ -3,11 +3,11 @@
 #include "engine/scene/Node.h"
 #include "game/Prelude.h"
 
-#include <list>
 #include <vector>
 
 namespace vexmoor {
 
+class Lane;
 class Unit;
 class UnitRadarIcon;
 
@@ -21,7 +21,10 @@ public:
     /// The area onto which the field is mapped.
     static constexpr Size getSize() { return {320, 78}; }
 
+    /// Moves the icons with their units: part of the battle's frame.
     void onUpdate(float dt);
+    /// Steps the icons' pulses, whatever the battle does.
+    void update(float dt) override;
     void addIcon(Unit* unit);
     /// Lane -1 hides the marker.
     void showRadarLaneTip(int lane);
@@ -29,12 +32,13 @@ public:
     void hideRangeTip();
     /// Hides the losing side's icons.
     void hideRadarIconsWhenGameComplete();
-    Vec2 convertBattlePositionToRadarPosition(Vec2 position, Unit* unit) const;
+    /// A point in the lane's row, or wherever it lies on the field when it stands in no lane.
+    Vec2 convertBattlePositionToRadarPosition(Vec2 position, const Lane* lane) const;
 
 private:
     float getRangeTipStartX() const;
 
-    std::list<UnitRadarIcon*> m_lRadarIcons;
+    std::vector<UnitRadarIcon*> m_lRadarIcons; ///< Held as children.
     Sprite* m_ptrRangeTip = nullptr;
     Sprite* m_ptrBackground = nullptr;
     Sprite* m_ptrLaneTip = nullptr;

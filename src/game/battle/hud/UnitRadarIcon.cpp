@@ -1,11 +1,19 @@
 #include "game/battle/hud/UnitRadarIcon.h"
 
-#include "engine/actions/Actions.h"
+#include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/hud/UnitRadar.h"
 #include "game/battle/units/Unit.h"
 
+#include <algorithm>
+
 namespace vexmoor {
+
+namespace {
+
+constexpr float PULSE_SWING = 0.2f, HALF_PULSE_SECONDS = 0.3f;
+
+} // namespace
 
 bool UnitRadarIcon::init(UnitRadar* radar, Unit* unit)
 {
@@ -14,7 +22,7 @@ bool UnitRadarIcon::init(UnitRadar* radar, Unit* unit)
     m_bEnemy = unit->isEnemy();
     setVisible(false); // until the first update has put it in its place
     createIconSprite();
-    runScaleAction();
+    startPulse();
     return true;
 }
 
@@ -36,18 +44,32 @@ void UnitRadarIcon::onUpdate(float /*dt*/)
 
     setVisible(true);
     const Vec2 towardsFront{unit->m_fHalfWidth / 2 * static_cast<float>(unit->m_nDirection), 0};
-    setPosition(m_ptrRadar->convertBattlePositionToRadarPosition(unit->getPosition() + towardsFront, unit));
+    setPosition(m_ptrRadar->convertBattlePositionToRadarPosition(unit->getPosition() + towardsFront, unit->m_ptrLane));
     if (!m_bScaling && (unit->m_bBoss || unit->m_nState == Unit::UnitState::NormalAttack))
-        runScaleAction();
+        startPulse();
 }
 
-void UnitRadarIcon::runScaleAction()
+void UnitRadarIcon::startPulse()
 {
-    constexpr float SWING = 0.2f, HALF_PULSE = 0.3f;
     m_bScaling = true;
-    runAction(
-        act::sequence({act::scaleTo(HALF_PULSE, m_fIconScale + SWING), act::scaleTo(HALF_PULSE, m_fIconScale - SWING),
-                       act::call([this] { m_bScaling = false; })}));
+    m_fPulseSeconds = 0;
+    m_fPulseFrom = getScale();
+}
+
+void UnitRadarIcon::advancePulse(float dt)
+{
+    if (!m_bScaling)
+        return;
+    m_fPulseSeconds += dt;
+    const float high = m_fIconScale + PULSE_SWING, low = m_fIconScale - PULSE_SWING;
+    if (m_fPulseSeconds >= 2 * HALF_PULSE_SECONDS - TIME_SLACK) {
+        setScale(low);
+        m_bScaling = false;
+    } else if (m_fPulseSeconds >= HALF_PULSE_SECONDS - TIME_SLACK) {
+        setScale(mix(high, low, std::max(m_fPulseSeconds - HALF_PULSE_SECONDS, 0.0f) / HALF_PULSE_SECONDS));
+    } else {
+        setScale(mix(m_fPulseFrom, high, m_fPulseSeconds / HALF_PULSE_SECONDS));
+    }
 }
 
 } // namespace vexmoor

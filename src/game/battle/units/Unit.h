@@ -202,6 +202,25 @@ public:
     /// One tick of poison or fire, if the unit has any left.
     void sufferDebuffInPvP();
 
+    // What every unit reads each frame of a battle, together, so that a crowded battle touches few cache lines.
+    UnitState m_nState = UnitState::Idle;
+    UnitState m_nShownState = UnitState::Idle; ///< The state whose movement is playing.
+    int m_nDirection = 1;                      ///< +1 for the player's units, -1 for the enemy's.
+    float m_fHalfWidth = 0;
+    int m_nAttackRange = 0;
+    int m_nMoveSpeed = 0;
+    bool m_bDebuffActive = false;
+    bool m_bCanTarget = true;
+    bool m_bInCooldown = false;
+    bool m_bAttackReady = true; ///< No attack movement is running.
+    UNIT_DEBUFF_TYPE m_eDebuff = UNIT_DEBUFF_TYPE::None;
+    float m_fAttackCD = 0;
+    float m_fCooldownTimer = 0;
+    bool m_bAttackingFort = false;
+    bool m_bBoss = false;
+    WeakPtr<Lane> m_ptrLane;
+    std::vector<WeakPtr<Unit>> m_vTargets;
+
     int m_nMaxHP = 0;
     int m_nHP = 0;
     int m_nATK = 0;
@@ -210,16 +229,10 @@ public:
     int m_nLevel = 1;
     int m_nMaxStar = 1;
     int m_nStar = 1;
-    int m_nMoveSpeed = 0;
     int m_nSpeedBonus = 0;
     float m_fSpeedFactor = 1; ///< Kept by research; no battle rule reads it.
-    int m_nAttackRange = 0;
     float m_fCritChance = 0.1f;
     bool m_bImmune = false;
-    std::vector<WeakPtr<Unit>> m_vTargets;
-    int m_nDirection = 1; ///< +1 for the player's units, -1 for the enemy's.
-    UnitState m_nState = UnitState::Idle;
-    UnitState m_nShownState = UnitState::Idle; ///< The state whose movement is playing.
     UnitCamp m_eCamp = UnitCamp::None;
     int m_nKindIndex = 0;
     Armature* m_ptrArmature = nullptr;
@@ -227,26 +240,15 @@ public:
     Sprite* m_ptrHPBarBg = nullptr;
     Sprite* m_ptrLaughFace = nullptr;
     Sprite* m_ptrCryFace = nullptr;
-    WeakPtr<Lane> m_ptrLane;
-    bool m_bAttackingFort = false;
-    bool m_bAttackReady = true; ///< No attack movement is running.
     float m_fAttackTime = 0;
     WeakPtr<Unit> m_ptrTemplate; ///< Of the card that deployed this unit.
     WeakPtr<Card> m_ptrCard;     ///< Arena units only.
     int m_nAliveCount = 0;       ///< On a template unit: how many of its card's units are alive in the battle.
-    bool m_bBoss = false;
-    bool m_bCanTarget = true;
     UnitEventHelper m_eventHelper{*this};
-    bool m_bInCooldown = false;
-    float m_fAttackCD = 0;
-    float m_fCooldownTimer = 0;
     bool m_bPvP = false;
-    bool m_bDebuffActive = false;
     float m_fDebuffLeft = 0;
-    UNIT_DEBUFF_TYPE m_eDebuff = UNIT_DEBUFF_TYPE::None;
     float m_fDebuffTick = 0; ///< Seconds since the last damage of poison or fire.
     Role m_nRole = Role::Shown;
-    float m_fHalfWidth = 0;
     bool m_bLastHitCrit = false;
     int m_nSparkToggle = 0;
     int m_nZhugeNormalCount = 0;

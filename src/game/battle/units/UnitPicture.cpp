@@ -14,7 +14,7 @@ namespace vexmoor {
 
 namespace {
 
-constexpr int TAG_BAR_FLASH = 1;
+constexpr const char* BAR_FLASH = "barFlash";
 constexpr float BAR_FLASH_SECONDS = 3;
 /// The pike makes his armature far wider than his body.
 constexpr float PIKEMAN_HALF_WIDTH = 35;
@@ -147,8 +147,9 @@ void Unit::flashHPBar()
     m_ptrHPBarBg->setVisible(true);
     if (m_bBoss)
         return;
-    m_ptrHPBarBg->stopActionByTag(TAG_BAR_FLASH);
-    m_ptrHPBarBg->runAction(act::sequence({act::delay(BAR_FLASH_SECONDS), act::hide()}))->setTag(TAG_BAR_FLASH);
+    // A timer, which is lighter than an action: in a crowded fight nearly every bar is waiting to hide.
+    Sprite* bar = m_ptrHPBarBg;
+    bar->scheduleOnce(BAR_FLASH, BAR_FLASH_SECONDS, [bar](float) { bar->setVisible(false); });
 }
 
 void Unit::hideHPBar()
