@@ -16,6 +16,8 @@ SKILL_RADIUS = 43
 RADAR_Y = 579
 FORT_PANEL = (290, 76)
 GAUGE = (206, 20)
+# How far the stage name's tab reaches below the bottom of the bar, out of sight.
+TAB_DROP = 16
 
 
 def planks():
@@ -41,7 +43,8 @@ def mine_gauge():
         ImageView('Image_mine', (38, 64), image=Picture.around(medallion)),
         ui.label('Label_mine_level', (98, 97), '矿场Lv', 15),
         spaced_number('AtlasLabel_mine_level', (124, 97), 1, 13, 'white', -8, anchor=ui.LEFT),
-        ImageView('Image_title_board', (70, 12), image=frames.well_picture(128, 29, 11))]
+        # A tab that rises from the screen's foot: the code writes the name 12 points up, in its visible part.
+        ImageView('Image_title_board', (70, 12 - TAB_DROP / 2), image=frames.well_picture(128, 29 + TAB_DROP, 11))]
 
 
 def skill():

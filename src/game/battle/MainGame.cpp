@@ -19,6 +19,7 @@
 #include "game/util/Util.h"
 #include "platform/Analytics.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -204,8 +205,13 @@ void MainGame::showTutorialInMainGame()
         auto* mineTip = Sprite::create("tutorial_mine_need_tip.png");
         const float half = mineTip->getContentSize().width / 2;
         const bool narrow = BattleWidgets::isNarrowScreen();
-        const Vec2 minePlace = narrow ? Vec2{half + 20, 140} : Vec2{width / 2 - half - 239, 180};
-        const Vec2 skillPlace = narrow ? Vec2{width - half - 20, 140} : Vec2{width / 2 + half + 258, 190};
+        // On a wide screen the tips move outwards with the ore and the skill that they explain, and keep clear of
+        // the screen's edges as on a narrow one.
+        const float margin = MainGameDashBoard::getSideMargin();
+        const float mineX = std::max(width / 2 - half - 239 - margin, half + 20);
+        const float skillX = std::min(width / 2 + half + 258 + margin, width - half - 20);
+        const Vec2 minePlace = narrow ? Vec2{half + 20, 140} : Vec2{mineX, 180};
+        const Vec2 skillPlace = narrow ? Vec2{width - half - 20, 140} : Vec2{skillX, 190};
         Tutorial::showImageTip(this, minePlace, Z_TIP, mineTip);
         Tutorial::showImageTip(this, skillPlace, Z_TIP, Sprite::create("tutorial_skill_tip.png"));
     } else if (Tutorial::isAt(Tutorial::DRAG_CARD)) {

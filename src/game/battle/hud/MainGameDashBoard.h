@@ -107,6 +107,7 @@ private:
 
     Widget* m_pRoot = nullptr;
     Widget* m_pBottomPanel = nullptr;
+    Label* m_pStageTitle = nullptr;
     Button* m_pSpeedButton = nullptr;
     Button* m_pPauseButton = nullptr;
     Widget* m_pUnitRelation = nullptr;

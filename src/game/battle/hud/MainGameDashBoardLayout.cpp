@@ -27,6 +27,11 @@ using namespace BattleWidgets;
 namespace {
 
 constexpr float LAYOUT_WIDTH = 960;
+// The ore in hand with the stage's name, and the skill with the diamonds: the bar's two ends.
+constexpr const char* MINE_WIDGETS[] = {"Image_mine_board", "AtlasLabel_mine_num",   "Image_mine",
+                                        "Label_mine_level", "AtlasLabel_mine_level", "Image_title_board"};
+constexpr const char* SKILL_WIDGETS[] = {"Image_skill_fire", "Image_skill_price", "Image_diamond_board",
+                                         "Image_diamond", "AtlasLabel_total_diamond_num"};
 constexpr Color CLOCK_COLOR{252, 252, 178};
 constexpr Color TITLE_COLOR{251, 183, 38};
 enum ZOrder { Z_RADAR = -1, Z_CARD = 1, Z_FIGHT_ANIMATION = 1 };
@@ -126,9 +131,9 @@ void MainGameDashBoard::initBottomPanel()
 
     const std::string stage = MainGame::getStageId();
     const std::wstring title = MainGame::isTrial() ? L"关卡:试炼" : L"关卡:" + std::wstring(stage.begin(), stage.end());
-    Label* label = Screen::createLabel(title, 20, TITLE_COLOR);
-    label->setPosition(70, 12);
-    m_pBottomPanel->addChild(label);
+    m_pStageTitle = Screen::createLabel(title, 20, TITLE_COLOR);
+    m_pStageTitle->setPosition(70, 12);
+    m_pBottomPanel->addChild(m_pStageTitle);
 }
 
 void MainGameDashBoard::initRadar()
@@ -147,6 +152,12 @@ void MainGameDashBoard::fitToScreen()
             shift(left, -outwards);
         for (Node* right : {m_enemyFort.panel, m_pUnitRelation})
             shift(right, outwards);
+        // The card bar's two ends keep to the corners too; its planks reach across the widest screen.
+        for (const char* name : MINE_WIDGETS)
+            shift(Screen::find(m_pRoot, name), -outwards);
+        shift(m_pStageTitle, -outwards);
+        for (const char* name : SKILL_WIDGETS)
+            shift(Screen::find(m_pRoot, name), outwards);
         return;
     }
 
