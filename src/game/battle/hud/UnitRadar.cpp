@@ -103,11 +103,12 @@ void UnitRadar::hideRadarIconsWhenGameComplete()
             icon->setVisible(false);
 }
 
-Vec2 UnitRadar::convertBattlePositionToRadarPosition(Vec2 position, const Lane* lane) const
+Vec2 UnitRadar::convertBattlePositionToRadarPosition(Vec2 position, const Unit* unit) const
 {
     constexpr Size SIZE = getSize();
     const float x = position.x / (BattleLayer::WIDTH / SIZE.width) - SIZE.width / 2;
-    if (lane)
+    // A unit on the field keeps its lane; its lane's row is where its icon sits.
+    if (const Lane* lane = unit ? unit->m_ptrLane.get() : nullptr)
         return {x, static_cast<float>(m_vLanePositionY[lane->m_nIndex])};
 
     const float fieldHeight = static_cast<float>(Lane::getLaneHeight() * Lane::getMaxLaneNumber());

@@ -32,8 +32,8 @@ public:
     void hideRangeTip();
     /// Hides the losing side's icons.
     void hideRadarIconsWhenGameComplete();
-    /// A point in the lane's row, or wherever it lies on the field when it stands in no lane.
-    Vec2 convertBattlePositionToRadarPosition(Vec2 position, const Lane* lane) const;
+    /// A point in the row of the unit's lane, or wherever it lies on the field when it stands in no lane.
+    Vec2 convertBattlePositionToRadarPosition(Vec2 position, const Unit* unit) const;
 
 private:
     float getRangeTipStartX() const;

@@ -44,7 +44,7 @@ void UnitRadarIcon::onUpdate(float /*dt*/)
 
     setVisible(true);
     const Vec2 towardsFront{unit->m_fHalfWidth / 2 * static_cast<float>(unit->m_nDirection), 0};
-    setPosition(m_ptrRadar->convertBattlePositionToRadarPosition(unit->getPosition() + towardsFront, unit->m_ptrLane));
+    setPosition(m_ptrRadar->convertBattlePositionToRadarPosition(unit->getPosition() + towardsFront, unit));
     if (!m_bScaling && (unit->m_bBoss || unit->m_nState == Unit::UnitState::NormalAttack))
         startPulse();
 }
