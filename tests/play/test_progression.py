@@ -234,6 +234,27 @@ class TrialTest(Scenario):
             road.fight(game)
             self.assertTrue(game.find(frame="radar_bg_for_trial.png"))
 
+    def test_the_chosen_trial_and_the_pointed_difficulty_keep_their_glow_after_a_press(self):
+        write_save(self.folder, Rank=16, **SIGNED_IN)
+        with Game(self.folder) as game:
+            open_screen(game, road.TRIALS)
+
+            def lit():
+                glows = ("Image_shooter_pressed", "Image_btn_pressed_2", "Image_btn_pressed_3")
+                return [name for name in glows if game.find(name=name)]
+
+            self.assertEqual(lit(), ["Image_shooter_pressed", "Image_btn_pressed_3"])
+            for button in (road.SHOOTER_TRIAL, "Button_hard_3", "Button_hard_2"):
+                with self.subTest(slid_off=button):
+                    x, y = game.find(name=button).center
+                    game.drag((x, y), (x + 300, y + 200))
+                    game.wait(0.3)
+                    self.assertEqual(lit(), ["Image_shooter_pressed", "Image_btn_pressed_3"])
+            game.tap_on(name="Button_hard_2")
+            game.wait_for(kind="BattlePreparingLayer")
+            game.back()
+            self.assertEqual(lit(), ["Image_shooter_pressed", "Image_btn_pressed_3"])
+
     def test_the_endless_trial_shows_the_best_time_and_stays_chosen(self):
         write_save(self.folder, NoEndTrialBestTime=545, **SIGNED_IN)
         with Game(self.folder) as game:

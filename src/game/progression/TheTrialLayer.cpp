@@ -217,6 +217,7 @@ void TheTrialLayer::refreshDifficultySelectButton()
         return;
     endlessBoard->setVisible(false);
     hideDifficultyTipImage();
+    pointedDifficulty = nullptr;
     for (int difficulty = DIFFICULTY_COUNT; difficulty >= 1; --difficulty) {
         Button* button = difficultyButtons[difficulty - 1];
         Node* glow = pressedPicture(button);
@@ -225,7 +226,8 @@ void TheTrialLayer::refreshDifficultySelectButton()
         glow->setVisible(false);
         if (!isUnlocked(s_trailType, difficulty)) {
             setDifficultyButtonDard(button);
-        } else if (!difficultyTip->isVisible()) {
+        } else if (!pointedDifficulty) {
+            pointedDifficulty = button;
             glow->setVisible(true);
             showDifficultyTipImage(positionIn(Screen::find(root, "Image_bottom"), glow) + Vec2(0, 70));
         }
@@ -271,6 +273,14 @@ void TheTrialLayer::showSelectDifficultyTip()
     frame->runAction(act::sequence({act::repeat(pulse, 2), act::hide()}));
 }
 
+/// A press lights a button for as long as it is held; afterwards the chosen trial and the pointed difficulty keep
+/// their glow, and the others lose it.
+void TheTrialLayer::showRestingGlow(const Button* button) const
+{
+    const bool chosenTrial = s_trailType != NONE && button == trialButtons[s_trailType] && isTrialOpen(button).first;
+    pressedPicture(button)->setVisible(chosenTrial || button == pointedDifficulty);
+}
+
 void TheTrialLayer::trialButtonClicked(Ref* sender, TouchEventType type)
 {
     const auto* button = static_cast<Button*>(sender);
@@ -279,7 +289,7 @@ void TheTrialLayer::trialButtonClicked(Ref* sender, TouchEventType type)
     if (type == TouchEventType::Began && open) {
         pressedPicture(button)->setVisible(true);
     } else if (type == TouchEventType::Cancelled) {
-        pressedPicture(button)->setVisible(false);
+        showRestingGlow(button);
     } else if (type == TouchEventType::Ended && open) {
         Util::playSound(Sounds::BUTTON_CLICK);
         showSelectDifficultyTip();
@@ -295,7 +305,10 @@ void TheTrialLayer::difficultyButtonClicked(Ref* sender, TouchEventType type)
     if (type == TouchEventType::Moved)
         return;
     const auto* button = static_cast<Button*>(sender);
-    pressedPicture(button)->setVisible(type == TouchEventType::Began);
+    if (type == TouchEventType::Began)
+        pressedPicture(button)->setVisible(true);
+    else
+        showRestingGlow(button);
     if (type != TouchEventType::Ended)
         return;
 

@@ -63,11 +63,14 @@ private:
     void showDifficultyTipImage(Vec2 position);
     void hideDifficultyTipImage();
     void showSelectDifficultyTip();
+    void showRestingGlow(const Button* button) const;
 
     Widget* root = nullptr;
     std::array<Button*, TRIAL_COUNT> trialButtons{}; ///< by `TrialType`
     std::array<Button*, DIFFICULTY_COUNT> difficultyButtons{};
     Widget* difficultyTip = nullptr;
+    /// The highest difficulty open to the player, which glows under the pointer.
+    const Button* pointedDifficulty = nullptr;
     Widget* endlessBoard = nullptr;
     Button* rankButton = nullptr;
     Label* nameLabel = nullptr;
