@@ -4,11 +4,28 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/app/Start.h"
+#include "game/battle/EnemyCreateManager.h"
+#include "game/battle/MainGame.h"
+#include "game/battle/field/Fort.h"
+#include "game/battle/field/Mine.h"
+#include "game/battle/result/GameCompleteLayer.h"
+#include "game/cards/bag/BagLayer.h"
+#include "game/cards/draw/DrawCardEffectLayer.h"
+#include "game/cards/team/BattlePreparingLayer.h"
 #include "game/data/Card.h"
 #include "game/data/CardView.h"
+#include "game/data/Chapter.h"
 #include "game/data/Player.h"
+#include "game/data/ResearchCenter.h"
+#include "game/frontend/VexmoorLoading.h"
+#include "game/frontend/hub/MainMenuScene.h"
+#include "game/frontend/popups/RankLevelUpLayer.h"
+#include "game/frontend/popups/SettingLayer.h"
+#include "game/net/Networker.h"
+#include "game/progression/TheTrialLayer.h"
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/Screen.h"
+#include "game/ui/ToastLayer.h"
 #include "game/ui/Tutorial.h"
 #include "support/EngineTest.h"
 
@@ -19,7 +36,8 @@
 namespace vexmoor {
 
 /// The engine with the game's resident atlases, a blank player record (no cards, no money, nothing stored), the
-/// tutorial finished, and UTC as the local time zone.
+/// tutorial finished, the game's statics as a new run has them (the first story stage chosen), and UTC as the local
+/// time zone.
 class GameTest : public EngineTest {
 protected:
     void SetUp() override
@@ -29,8 +47,8 @@ protected:
         EngineTest::SetUp();
         for (const char* atlas : {"Game/cardview.plist", "tutorial.plist", "UI/CommonBG/Stone.plist"})
             SpriteFrameCache::addSpriteFramesWithFile(atlas);
+        startAsANewRun();
         Tutorial::s_tutorialStep = Tutorial::FINISHED;
-        BackkeyInterface::s_bBackkeyHandled = BackkeyInterface::s_bTutorialShield = false;
     }
 
     void TearDown() override
@@ -47,6 +65,7 @@ protected:
     {
         CardView::s_lCardViews.clear();
         Player::destroyInstance();
+        forgetResearch();
         player().Deserialize();
     }
 
@@ -67,6 +86,49 @@ protected:
     }
 
 private:
+    /// The research multipliers that a stored record builds on, as a new run starts them.
+    static void forgetResearch() { Fort::s_fResearchEffect = Mine::s_fResearchEffect = 1; }
+
+    /// Every test binary runs its tests one after another in one process, so whatever an earlier test left in the
+    /// game's statics (the chosen battle, the tutorial, counters kept for the session) is put back here.
+    static void startAsANewRun()
+    {
+        MainGame::s_mainGameType = MainGame::STORY;
+        MainGame::s_eControlStyle = MainGame::DRAG_CARD;
+        Chapter::s_nCurChapter = Chapter::s_nCurMission = 1;
+        Chapter::s_gameDifficulty = Chapter::NORMAL;
+        TheTrialLayer::s_trailType = TheTrialLayer::NONE;
+        TheTrialLayer::s_trailDifficulty = 0;
+        // Its own reset keeps the size of the last group, which a new battle goes on from.
+        *EnemyCreateManager::getInstance() = {};
+        EnemyCreateManager::getInstance()->reset();
+        GameCompleteLayer::s_nLoseTimes = GameCompleteLayer::s_noPvEDropTimes =
+            GameCompleteLayer::s_noPvEDropHardTimes = GameCompleteLayer::s_noTrialDropTimes =
+                GameCompleteLayer::s_noTrialNoEndDropTimes = 0;
+        forgetResearch();
+        ResearchCenter::s_researchState = ResearchCenter::IDLE;
+        ResearchCenter::s_nResearchingIndex = ResearchCenter::s_nResearchPeriod = ResearchCenter::s_nResearchStartTime =
+            ResearchCenter::s_nResearchTimeTick = 0;
+
+        Tutorial::m_vImageTags.clear();
+        BackkeyInterface::s_bBackkeyHandled = BackkeyInterface::s_bTutorialShield = false;
+        ToastLayer::s_isShowingToastLayer = false;
+        MainMenuScene::s_showLayerType = MainMenuScene::ShowLayerType::None;
+        DrawCardEffectLayer::s_DrawCardType = DrawCardEffectLayer::DrawCardType::TenCards;
+        BagLayer::s_bNeedRefresh = false;
+        BattlePreparingLayer::s_nTeamGS = 0;
+        SettingLayer::s_nCoinCount = SettingLayer::s_nDiamondCount = 0;
+        RankLevelUpLayer::s_nPreRankLv = RankLevelUpLayer::s_nCurrentRankLv = RankLevelUpLayer::s_nPreStamina =
+            RankLevelUpLayer::s_nCurrentStamina = RankLevelUpLayer::s_nPreStaminaLimit =
+                RankLevelUpLayer::s_nCurrentStaminaLimit = RankLevelUpLayer::s_nPreCityLv =
+                    RankLevelUpLayer::s_nCurrentCityLv = 0;
+        Networker::s_timeStamp = 0;
+        Networker::s_strGiftCode.clear();
+        // The engine's caches were emptied when the last test's runtime ended.
+        VexmoorLoading::s_LoadedArmatureFiles.clear();
+        VexmoorLoading::s_ToBeLoadedArmatureFiles.clear();
+    }
+
     static std::vector<std::string> describeAll(Node* root, std::string pick(const NodeDescription&))
     {
         std::vector<std::string> found;

@@ -1,10 +1,12 @@
 #include "support/SoundRecorder.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/MasterBus.h"
 #include "engine/audio/Mixer.h"
 #include "engine/storage/FileUtils.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -23,11 +25,29 @@ std::string bytesOf(Number value)
 
 } // namespace
 
+ScopedVariable::ScopedVariable(std::string variable, const std::string& value) : name(std::move(variable))
+{
+    if (const char* earlier = std::getenv(name.c_str()))
+        previous = earlier;
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (previous)
+        setenv(name.c_str(), previous->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
 SoundRecorder::SoundRecorder()
 {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "2", 1);
+    // The engine keeps its volumes, the limiter's gain and a silence that a crash asked for from one opening to the
+    // next.
+    engine::MasterBus::setSilenced(false);
+    settleLimiter();
+    engine::Audio::setBackgroundMusicVolume(1);
+    engine::Audio::setEffectsVolume(1);
     engine::Audio::open();
     EXPECT_TRUE(engine::Mixer::isOpen());
 }
@@ -35,6 +55,12 @@ SoundRecorder::SoundRecorder()
 SoundRecorder::~SoundRecorder()
 {
     engine::Audio::close();
+}
+
+void SoundRecorder::settleLimiter()
+{
+    std::vector<std::int16_t> silence(2 * engine::MasterBus::SAMPLE_RATE);
+    engine::MasterBus::process(silence);
 }
 
 std::string SoundRecorder::makeSound(const std::string& name, int level, int frames) const

@@ -3,10 +3,25 @@
 #include "support/EngineTest.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-/// Opens the engine's audio on a sound card that writes to a file. The test sounds hold one steady level, so what is
-/// heard is simply the sum of the levels that are playing.
+/// Sets an environment variable for as long as it lives, and then puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(std::string name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string name;
+    std::optional<std::string> previous;
+};
+
+/// Opens the engine's audio on a sound card that writes to a file, at full volume and not silenced, whatever an
+/// earlier test left. The test sounds hold one steady level, so what is heard is simply the sum of the levels that are
+/// playing.
 class SoundRecorder {
 public:
     struct Frame {
@@ -15,6 +30,10 @@ public:
 
     SoundRecorder();
     ~SoundRecorder();
+
+    /// Brings the limiter back to its resting gain, whatever was mixed before, as a second of silence does. Only while
+    /// no sound card is open, since the card's thread runs the limiter too.
+    static void settleLimiter();
 
     /// Writes a sound file and returns its absolute path.
     std::string makeSound(const std::string& name, int level, int frames = 1000) const;
@@ -32,4 +51,6 @@ private:
 
     TemporaryFolder folder;
     std::string file = folder.path() + "/output.raw";
+    ScopedVariable driver{"SDL_AUDIODRIVER", "disk"}, output{"SDL_DISKAUDIOFILE", file},
+        delay{"SDL_DISKAUDIODELAY", "2"};
 };

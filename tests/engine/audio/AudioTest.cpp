@@ -63,6 +63,9 @@ TEST(Audio, ACrowdOfEffectsSparesLoopsAndStaleVoicesDoNothing)
 
 TEST(Audio, TheLimiterTurnsALoudMixDownInsteadOfClippingIt)
 {
+    MasterBus::setSilenced(false);
+    SoundRecorder::settleLimiter();
+
     std::int16_t mix[] = {20000, -10000, 10000, 5000};
     MasterBus::process(mix);
     EXPECT_NEAR(mix[0], 32767, 2);
@@ -72,9 +75,10 @@ TEST(Audio, TheLimiterTurnsALoudMixDownInsteadOfClippingIt)
 
 TEST(Audio, WithoutASoundCardItStillKeepsItsBooks)
 {
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const ScopedVariable driver("SDL_AUDIODRIVER", "none-such");
     Audio::open();
     Journal::startRecording();
+    Journal::take();
     const TemporaryFolder folder;
     const std::string music = folder.write("music.ogg", "");
     Audio::playBackgroundMusic(music, true);

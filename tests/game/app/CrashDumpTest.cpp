@@ -12,6 +12,13 @@ using testing::UnorderedElementsAre;
 
 class CrashDumpTest : public testing::Test {
 protected:
+    /// The lists gather what every check found, as they do once in a run.
+    CrashDumpTest()
+    {
+        CrashDump::s_CrashDumpFileNames.clear();
+        CrashDump::s_ZipedCrashDumpFileNames.clear();
+    }
+
     void pack() const
     {
         CrashDump::CheckCrashDump(folder.path() + "/");

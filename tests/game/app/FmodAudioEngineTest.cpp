@@ -10,6 +10,13 @@ class EffectsRouteTest : public testing::Test {
 protected:
     EffectsRouteTest()
     {
+        // A run makes one effects system; each test starts from before it, with no sound cached.
+        FmodAudioEngine::gSystem = nullptr;
+        FmodAudioEngine::pChannelGroup = nullptr;
+        FmodAudioEngine::gSound.clear();
+        FmodAudioEngine::gSoundChannel.clear();
+        FmodAudioEngine::iSoundChannelCount = 0;
+        FmodAudioEngine::gChannel = nullptr;
         FileUtils::setAssetRoot(card.folderPath());
         card.makeSound("hum.wav", 2000);
     }
