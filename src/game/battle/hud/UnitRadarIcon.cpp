@@ -22,7 +22,7 @@ bool UnitRadarIcon::init(UnitRadar* radar, Unit* unit)
     m_bEnemy = unit->isEnemy();
     setVisible(false); // until the first update has put it in its place
     createIconSprite();
-    startPulse();
+    runScaleAction();
     return true;
 }
 
@@ -46,10 +46,10 @@ void UnitRadarIcon::onUpdate(float /*dt*/)
     const Vec2 towardsFront{unit->m_fHalfWidth / 2 * static_cast<float>(unit->m_nDirection), 0};
     setPosition(m_ptrRadar->convertBattlePositionToRadarPosition(unit->getPosition() + towardsFront, unit));
     if (!m_bScaling && (unit->m_bBoss || unit->m_nState == Unit::UnitState::NormalAttack))
-        startPulse();
+        runScaleAction();
 }
 
-void UnitRadarIcon::startPulse()
+void UnitRadarIcon::runScaleAction()
 {
     m_bScaling = true;
     m_fPulseSeconds = 0;

@@ -17,8 +17,8 @@ public:
 
     /// Follows the unit and starts a pulse when it strikes: part of the battle's frame.
     void onUpdate(float dt);
-    /// Grows to above the icon's scale, shrinks to below it and rests there until the next pulse.
-    void startPulse();
+    /// One pulse: grows to above the icon's scale, shrinks to below it and rests there until the next pulse.
+    void runScaleAction();
     /// Runs on the radar's own clock, so that a pulse ends even while the battle stands still.
     void advancePulse(float dt);
     /// The unit is dead or gone.
