@@ -2,6 +2,7 @@
 
 #include "cloud/Server.h"
 #include "cloud/Token.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entropy.h"
 #include "engine/input/EventDispatcher.h"
@@ -107,6 +108,8 @@ std::unique_ptr<Session> Session::start(Options options, std::string& error)
     session->runtime = engine::Runtime::start(options.engine, error);
     if (!session->runtime)
         return nullptr;
+    if (options.engine.sound && !engine::Mixer::isOpen())
+        std::fprintf(stderr, "vexmoor: no sound card found, so the game plays silently\n");
     session->connectCloud(options);
     vexmoor::CloudConfig::set(session->cloudConfig);
 

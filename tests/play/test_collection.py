@@ -111,6 +111,16 @@ class Draws(CollectionScenario):
         game.tap_on(name="Draw_SpecialTenButton")
         self.assertEqual([card.camp for card in read_save(self.folder).cards[1:]], [RIDER] * 10)
 
+    def test_after_the_footmen_the_same_camp_special_deals_cards_of_every_camp(self):
+        game = self.to_market(Diamond=1800, DiamondDrawTime=START_TIME - 3 * DAY, SpecialDrawType=0, SameUnitCamp=0)
+        self.assertEqual(read_save(self.folder).SameUnitCamp, -1)
+        # No camp's picture: the screen stays as its layout has it, but without the five-star badge.
+        shown = [node.name for node in game.tree() if (node.name or "").startswith("Image_Special")]
+        self.assertEqual(shown, ["Image_SpecialDraw5Stars", "Image_Special5StarLabel"])
+        self.assertFalse(game.find(name="Image_5Stars"))
+        game.tap_on(name="Draw_SpecialTenButton")
+        self.assertGreater(len({card.camp for card in read_save(self.folder).cards[1:]}), 1)
+
 
 class Feeding(CollectionScenario):
     def test_one_key_takes_only_spare_cards_of_the_camp_and_feeds_them_once(self):

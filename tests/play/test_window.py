@@ -34,15 +34,16 @@ def processor_seconds(pid):
 
 
 class StartUpTest(Scenario):
-    def run_bare(self, *arguments, program=BIN / "vexmoor"):
-        """Runs the program with no display at all."""
+    def run_bare(self, *arguments, program=BIN / "vexmoor", runtime_folder=True):
+        """Runs the program with no display at all, and with or without a runtime folder as a desktop gives one."""
         bare = {name: value for name, value in os.environ.items()
-                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-        return subprocess.run([program, *arguments], text=True, env=bare | {"XDG_RUNTIME_DIR": str(self.folder)},
-                              capture_output=True, timeout=60)
+                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
+        if runtime_folder:
+            bare["XDG_RUNTIME_DIR"] = str(self.folder)
+        return subprocess.run([program, *arguments], text=True, env=bare, capture_output=True, timeout=60)
 
-    def refusal(self, *arguments, program=BIN / "vexmoor"):
-        result = self.run_bare("--data-dir", self.folder, *arguments, program=program)
+    def refusal(self, *arguments, program=BIN / "vexmoor", runtime_folder=True):
+        result = self.run_bare("--data-dir", self.folder, *arguments, program=program, runtime_folder=runtime_folder)
         self.assertGreater(result.returncode, 0)
         self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
         return result.stderr
@@ -51,6 +52,7 @@ class StartUpTest(Scenario):
         self.assertIn("--frobnicate", self.refusal("--frobnicate"))
         self.assertIn("WIDTHxHEIGHT", self.refusal("--size", "big"))
         self.assertIn("no display", self.refusal())
+        self.assertIn("no display", self.refusal(runtime_folder=False))
         with Game(self.folder) as game:
             game.step()
             self.assertIn(str(self.folder), self.refusal())
@@ -109,6 +111,18 @@ class WindowTest(Scenario):
         self.xdotool("windowunmap", window)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0, "also from its sleep")
+
+    def test_with_no_sound_card_it_says_so_in_one_line_and_plays_on(self):
+        self.env |= {"SDL_AUDIODRIVER": "alsa", "AUDIODEV": "hw:CARD=vexmoor_none"}
+        game = self.enterContext(subprocess.Popen([BIN / "vexmoor", "--data-dir", self.folder], env=self.env,
+                                                  stderr=subprocess.PIPE, text=True))
+        self.addCleanup(game.kill)
+        window = until(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Vexmoor$"), "the window")
+        self.xdotool("windowmove", window, 0, 0)
+        until(self.shows_a_picture, "the title")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertEqual(game.stderr.read(), "vexmoor: no sound card found, so the game plays silently\n")
 
     def test_escape_and_backspace_are_the_back_key_which_leaves_the_title(self):
         for key in ("Escape", "BackSpace"):

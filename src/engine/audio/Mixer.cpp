@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -91,12 +92,45 @@ std::shared_ptr<Sample> atPitch(const std::shared_ptr<Sample>& sample, float pit
     return copy->chunk ? copy : sample;
 }
 
+/// Keeps the ALSA library from writing its own lines to standard error while the device is sought: with no sound card
+/// it writes several, and the game says in one line of its own that it plays silently. SDL loads the library at run
+/// time, so it is reached the same way, and nothing happens where it is not installed.
+class QuietAlsa {
+public:
+    QuietAlsa() : library(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
+    {
+        if (library)
+            setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+        if (setHandler)
+            setHandler(ignore);
+    }
+    ~QuietAlsa()
+    {
+        if (setHandler)
+            setHandler(nullptr); // the library's own again
+        if (library)
+            dlclose(library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library;
+    SetHandler setHandler = nullptr;
+};
+
 } // namespace
 
 bool Mixer::open()
 {
     if (deviceOpen)
         return true;
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudioDevice(MasterBus::SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0) {

@@ -42,6 +42,14 @@ constexpr float NARROWEST_ASPECT = 853.0f / 640, WIDEST_ASPECT = 1422.0f / 640;
 constexpr int MIN_WINDOW_WIDTH = 320, MIN_WINDOW_HEIGHT = 180;
 constexpr int BYTES_PER_PIXEL = 4;
 
+constexpr const char* NO_DISPLAY = "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
+
+bool hasEnvironment(const char* name)
+{
+    const char* value = SDL_getenv(name);
+    return value && *value;
+}
+
 bool isRealDisplay(std::string_view driver)
 {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
@@ -88,14 +96,26 @@ bool View::init(const Options& options, std::string& error)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // A window looks for a display unless the player has named SDL's driver.
+    const bool findsDisplay = options.kind == Kind::Window && !hasEnvironment("SDL_VIDEODRIVER");
+    // A Wayland client with neither a socket nor a runtime folder cannot connect, and its library would say so on
+    // standard error before the game could; so there only X is tried.
+    if (findsDisplay && !hasEnvironment("WAYLAND_DISPLAY") && !hasEnvironment("WAYLAND_SOCKET") &&
+        !hasEnvironment("XDG_RUNTIME_DIR")) {
+        if (!hasEnvironment("DISPLAY")) {
+            error = NO_DISPLAY;
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     usesVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!usesVideo)
-        return fail("no display");
     // Without a display SDL falls back on drawing to nowhere, which a player would take for a hang.
-    if (options.kind == Kind::Window && !SDL_getenv("SDL_VIDEODRIVER") && !isRealDisplay(SDL_GetCurrentVideoDriver())) {
-        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
+    if (findsDisplay && (!usesVideo || !isRealDisplay(SDL_GetCurrentVideoDriver()))) {
+        error = NO_DISPLAY;
         return false;
     }
+    if (!usesVideo)
+        return fail("no display");
 
     askForGles2();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -8,9 +8,6 @@ namespace vexmoor {
 
 namespace {
 
-/// As much of another player's name as is shown.
-constexpr int MAX_NAME_CHARACTERS = 16;
-
 int optCount(const JSONNode& row, const char* key)
 {
     return std::max(0, JSONHelper::optInt(row, key, 0));

@@ -13,6 +13,8 @@ class People {
 public:
     /// Far beyond what play reaches: a team level read from outside is held to it, so that no formula overflows.
     static constexpr int MAX_STORED_LEVEL = 9999;
+    /// As many characters as the name box takes, for the player's own name and for every other player's.
+    static constexpr int MAX_NAME_CHARACTERS = 200;
 
     /// Rows come from other players, so nothing in them is trusted. `ID` and `Icon` are left alone.
     void DeserializeFromCloud(const JSONNode& row);

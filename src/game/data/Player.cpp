@@ -178,8 +178,9 @@ void Player::setTrialChance(int chances)
 void Player::rotateSpecialDraw()
 {
     SpecialDrawType = SpecialDrawType == FIVE_STAR_DRAW ? SAME_CAMP_DRAW : FIVE_STAR_DRAW;
+    // The camps come round highest first, then one turn of any camp, and then the highest again.
     if (SpecialDrawType == SAME_CAMP_DRAW)
-        SameUnitCamp = (SameUnitCamp + CAMP_COUNT - 1) % CAMP_COUNT;
+        SameUnitCamp = SameUnitCamp <= ANY_CAMP ? CAMP_COUNT - 1 : SameUnitCamp - 1;
 }
 
 std::vector<Card*> Player::getTeam(BattlePreparingType type) const

@@ -30,6 +30,8 @@ public:
     static constexpr int SIGN_IN_DAYS = 15;
     /// The values of `SpecialDrawType`.
     static constexpr int FIVE_STAR_DRAW = 0, SAME_CAMP_DRAW = 1;
+    /// The value of `SameUnitCamp` on the same-camp draw's turn of any camp, rolled for each card.
+    static constexpr int ANY_CAMP = static_cast<int>(UnitCamp::None);
 
     static Player* getInstance();
     /// Drops the record and its cards at shutdown.

@@ -23,7 +23,6 @@ constexpr int STARTING_COINS = 2000, STARTING_DIAMONDS = 10;
 
 // Limits for what a record may hold. Play never reaches them; they keep a damaged record from overflowing a formula.
 constexpr int MAX_COUNTER = 1'000'000'000, MAX_CHANCES = 9999, MAX_LEVEL_EXP = 100'000, MAX_BUILDING_LEVEL = 999;
-constexpr int MAX_NAME_CHARACTERS = 200; ///< as many as the name box takes
 
 struct NumberMember {
     int Player::*field;
@@ -83,7 +82,10 @@ constexpr Member PLAIN_MEMBERS[]{
     {"DiamondDrawTime", unlimited(&Player::DiamondDrawTime)},
     {"LastRefreshDay", NumberMember{&Player::LastRefreshDay}},
     {"SpecialDrawType", between(&Player::SpecialDrawType, Player::FIVE_STAR_DRAW, Player::SAME_CAMP_DRAW)},
-    {"SameUnitCamp", NumberMember{.field = &Player::SameUnitCamp, .missing = 3, .min = -1, .max = CAMP_COUNT - 1}},
+    // -1 is the turn of any camp; lower values, which older versions stored, are read as that turn.
+    {"SameUnitCamp",
+     NumberMember{
+         .field = &Player::SameUnitCamp, .missing = CAMP_COUNT - 1, .min = Player::ANY_CAMP, .max = CAMP_COUNT - 1}},
     {"PvPTotalWinTimes", NumberMember{&Player::PvPTotalWinTimes}},
     {"PvPTotalLoseTimes", NumberMember{&Player::PvPTotalLoseTimes}},
     {"PvPWeeklyScore", NumberMember{&Player::PvPWeeklyScore}},
@@ -261,9 +263,6 @@ void Player::DeserializeBasicInfo(const JSONNode& record)
     for (const Member& member : PLAIN_MEMBERS)
         std::visit([&](const auto& form) { readMember(*this, form, record, TAG(member.name)); }, member.form);
     Name = Util::printableText(Name, MAX_NAME_CHARACTERS);
-    // Older versions let the special draw's camp count down past the first one.
-    if (SameUnitCamp < 0)
-        SameUnitCamp = CAMP_COUNT - 1;
 }
 
 } // namespace vexmoor

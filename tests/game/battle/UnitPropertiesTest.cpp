@@ -49,6 +49,11 @@ TEST_F(UnitProperties, MineCostRisesWithStrengthAndWithUnitsAlive)
         veteran->m_nAliveCount = alive;
         EXPECT_EQ(veteran->getMineCost(), cost);
     }
+    Unit* halfWay = unitOf(Kinds::SwordMan); // a gear score of 8600 costs 30, and 31.5 with one alive
+    std::tie(halfWay->m_nATK, halfWay->m_nMaxHP, halfWay->m_nDEF, halfWay->m_nAliveCount) =
+        std::tuple(1000, 7200, 0, 1);
+    ASSERT_EQ(halfWay->getGearScore(), 8600);
+    EXPECT_EQ(halfWay->getMineCost(), 32);
     Unit* champion = unitOf(Kinds::Knight, 220, 5);
     EXPECT_EQ(champion->getMineCost(), 35);
     champion->m_nAliveCount = 20;

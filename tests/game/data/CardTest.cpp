@@ -132,13 +132,16 @@ TEST_F(CardTest, TenDrawsKeepTheirPromisesAndLimits)
 {
     struct Case {
         Card::DrawCard kind;
-        int special, firstStars, mostFiveStars;
+        int special, sameCamp, firstStars, mostFiveStars;
+        std::size_t camps;
     };
-    player().SameUnitCamp = static_cast<int>(UnitCamp::Rider);
-    for (const Case& c :
-         {Case{Card::COIN_DRAW, Card::NO_SPECIAL, 3, 0}, Case{Card::DIAMOND_DRAW, Card::NO_SPECIAL, 4, 1},
-          Case{Card::DIAMOND_DRAW, Player::FIVE_STAR_DRAW, 5, 2},
-          Case{Card::DIAMOND_DRAW, Player::SAME_CAMP_DRAW, 4, 1}}) {
+    constexpr int RIDERS = static_cast<int>(UnitCamp::Rider);
+    for (const Case& c : {Case{Card::COIN_DRAW, Card::NO_SPECIAL, RIDERS, 3, 0, 4},
+                          Case{Card::DIAMOND_DRAW, Card::NO_SPECIAL, RIDERS, 4, 1, 4},
+                          Case{Card::DIAMOND_DRAW, Player::FIVE_STAR_DRAW, RIDERS, 5, 2, 4},
+                          Case{Card::DIAMOND_DRAW, Player::SAME_CAMP_DRAW, RIDERS, 4, 1, 1},
+                          Case{Card::DIAMOND_DRAW, Player::SAME_CAMP_DRAW, Player::ANY_CAMP, 4, 1, 4}}) {
+        player().SameUnitCamp = c.sameCamp;
         long mostFiveStars = 0;
         std::set<UnitCamp> camps;
         for (int round = 0; round < 200; ++round) {
@@ -149,7 +152,7 @@ TEST_F(CardTest, TenDrawsKeepTheirPromisesAndLimits)
             camps.insert(cards[9]->getKind().camp);
         }
         EXPECT_EQ(mostFiveStars, c.mostFiveStars);
-        EXPECT_EQ(camps.size(), c.special == Player::SAME_CAMP_DRAW ? 1u : 4u);
+        EXPECT_EQ(camps.size(), c.camps);
     }
 }
 

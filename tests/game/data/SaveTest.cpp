@@ -104,6 +104,19 @@ TEST_F(SaveTest, TheLongestNameComesBackWhole)
     EXPECT_EQ(player().Name, name);
 }
 
+TEST_F(SaveTest, TheSpecialDrawsTurnOfAnyCampOutlivesALoadAndASave)
+{
+    Json record = playedRecord();
+    record["_38"] = Player::ANY_CAMP;
+    store(record.dump());
+    restart();
+    EXPECT_EQ(player().SameUnitCamp, Player::ANY_CAMP);
+    player().save2Flash();
+    restart();
+    EXPECT_EQ(player().SameUnitCamp, Player::ANY_CAMP);
+    EXPECT_EQ(player().Serialize(), record.dump());
+}
+
 TEST_F(SaveTest, UsedUpClearsStayUsedUp)
 {
     for (const int stage : {1, 2, 89, 90}) {
@@ -143,7 +156,7 @@ TEST_F(SaveTest, WhatNamesNothingIsSkippedAndTeamsAreRenumbered)
     record["_25"] = {4096 + 4 * 64, 4 * 4096, 63};
     store(record.dump());
     restart();
-    EXPECT_EQ(player().SameUnitCamp, 3);
+    EXPECT_EQ(player().SameUnitCamp, Player::ANY_CAMP);
     ASSERT_EQ(player().CardInBox.size(), 2u);
     EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, 1);
     EXPECT_EQ(player().CardInBox[1]->m_nStorySlot, 2);
@@ -204,7 +217,7 @@ TEST_F(SaveTest, NoDamagedRecordLeadsOutsideATable)
         p.restoreCurrentStamina();
         EXPECT_GE(p.Stamina, 0);
         EXPECT_THAT((std::array{p.getNormalStage(), p.getHardStage()}), testing::Each(AllOf(Ge(1), Le(90))));
-        EXPECT_THAT(p.SameUnitCamp, AllOf(Ge(0), Le(3)));
+        EXPECT_THAT(p.SameUnitCamp, AllOf(Ge(Player::ANY_CAMP), Le(3)));
         EXPECT_LE(std::ssize(p.getTeam(BattlePreparingType::Story)), p.CardSlot);
         for (const PrimeMission& mission : p.m_vPrimeMissions)
             EXPECT_GT(mission.getMissionGoal(), 0);

@@ -159,7 +159,7 @@ TEST_F(NetworkerTest, ThePanelStaysFromACountToTheEndOfItsList)
     step();
     const std::vector<People>& list = player().m_vTotalRankList;
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].Name, "a ?xxxxxxxxxxxxx");
+    EXPECT_EQ(list[0].Name, "a ?" + std::string(People::MAX_NAME_CHARACTERS - 3, 'x')) << "as long as the name box";
     EXPECT_EQ(list[0].Score, 0);
     EXPECT_EQ(list[0].LeaderCamp, UnitCamp::Chariot);
     EXPECT_EQ((UnitKind{list[1].LeaderCamp, list[1].LeaderKind}), Kinds::Samurai);

@@ -130,16 +130,16 @@ TEST_F(UtilTest, TheDailyResetRestoresChancesAndIsSaved)
     EXPECT_EQ(player().SpecialDrawType, Player::FIVE_STAR_DRAW);
 }
 
-TEST_F(UtilTest, TuesdaysTakeTheSpecialDrawThroughEveryCampAndRoundAgain)
+TEST_F(UtilTest, TuesdaysTakeTheSpecialDrawThroughEveryCampThenAnyCampAndRoundAgain)
 {
     std::vector<int> camps;
-    for (int week = 0; week < 10; ++week) {
+    for (int week = 0; week < 12; ++week) {
         setDate(2025, 1, 7 + 7 * week);
         Util::refreshDaily();
         if (player().SpecialDrawType == Player::SAME_CAMP_DRAW)
             camps.push_back(player().SameUnitCamp);
     }
-    EXPECT_THAT(camps, ElementsAre(2, 1, 0, 3, 2));
+    EXPECT_THAT(camps, ElementsAre(2, 1, 0, Player::ANY_CAMP, 3, 2));
 }
 
 TEST_F(UtilTest, StarsAreSummedByChapterAndAreZeroOffTheList)

@@ -43,7 +43,11 @@ void PvPLayer::nextAttack()
         index = (index + 1) % SLOT_COUNT;
         Unit* unit = (m_bMyTurn ? m_vMyUnits : m_vEnemyUnits)[index];
         if (isLive(unit) && !unit->isHeldInPvP()) {
-            unit->attackUnitInPvP(getTarget(unit, index));
+            // The end check leaves a live defender, so this waits only on a formation that nothing else foresaw.
+            Unit* target = getTarget(unit, index);
+            if (!target)
+                return;
+            unit->attackUnitInPvP(target);
             m_bMyTurn = !m_bMyTurn;
             return;
         }

@@ -103,11 +103,12 @@ int Unit::getGearScore() const
 int Unit::getMineCost() const
 {
     constexpr int FREE_GEAR_SCORE = 600;
-    constexpr float GEAR_SCORE_PER_MINE = 400, LOWEST_COST = 10, HIGHEST_COST = 35;
-    const float paidScore = static_cast<float>(std::max(getGearScore() - FREE_GEAR_SCORE, 0));
-    const float cost = std::min(paidScore / GEAR_SCORE_PER_MINE + LOWEST_COST, HIGHEST_COST);
-    const float crowdSurcharge = static_cast<float>(m_nAliveCount) / 20.0f + 1.0f;
-    return roundToInt(cost * crowdSurcharge);
+    constexpr double GEAR_SCORE_PER_MINE = 400, LOWEST_COST = 10, HIGHEST_COST = 35, CROWD_SHARE = 20;
+    // In double precision, so that a cost that is exactly half-way, such as 30 x 1.05, rounds up.
+    const double paidScore = std::max(getGearScore() - FREE_GEAR_SCORE, 0);
+    const double cost = std::min(paidScore / GEAR_SCORE_PER_MINE + LOWEST_COST, HIGHEST_COST);
+    const double crowdSurcharge = static_cast<double>(m_nAliveCount) / CROWD_SHARE + 1;
+    return static_cast<int>(std::round(cost * crowdSurcharge));
 }
 
 int Unit::getSellPrice() const

@@ -34,7 +34,7 @@ void PickUpNameLayer::initWidgets()
     m_ptrEditBox->setPlaceholderFontColor(Color::WHITE);
     m_ptrEditBox->setReturnType(EditBox::ReturnType::Done);
     m_ptrEditBox->setDelegate(this);
-    m_ptrEditBox->setMaxLength(200);
+    m_ptrEditBox->setMaxLength(People::MAX_NAME_CHARACTERS);
     m_ptrEditBox->setColor(Color::GREEN);
     m_ptrEditBox->setText(Player::getInstance()->Name);
     Screen::find(root, "PickName_BackGroundImage")->addChild(m_ptrEditBox);
