@@ -267,5 +267,42 @@ class SignIn(Scenario):
         game.tap_on(name=f"Button_day_{day}")  # pays nothing more
 
 
+class LostRows(Scenario):
+    """The embedded back end's database lost apart from the save, or a save that comes from another back end."""
+
+    def signed_days(self, time):
+        """Starts the game at that time, counts the days that the sign-in that it opens shows as signed, and closes it,
+        which pays the day's reward and saves."""
+        with Game(self.folder, time=time) as game:
+            road.start(game)
+            self.assertTrue(game.find(kind="SignInLayer"), "the sign-in opens")
+            signed = len([node for node in game.tree() if (node.name or "").startswith("Image_signed_tip_")])
+            game.tap_on(name="Button_close")
+            return signed
+
+    def test_a_lost_database_keeps_the_sign_in_going(self):
+        write_save(self.folder)
+        self.assertEqual(self.signed_days(START_TIME), 0)
+        (self.folder / "cloud.db").unlink()
+        self.assertEqual(self.signed_days(START_TIME + DAY), 1)
+        self.assertEqual(read_save(self.folder).LoginCounter, 2)
+
+    def test_rows_that_the_back_end_never_saw_give_way_to_new_ones(self):
+        write_save(self.folder, Rank=20, PvPChanceNum=ARENA_CHANCES, ID="unknown", LoginID="unknown",
+                   LoginCounter=3, LoginTime=START_TIME - DAY, PvPScore=40, NoEndTrialBestTime=75)
+        self.assertEqual(self.signed_days(START_TIME), 3)
+        with Game(self.folder, time=START_TIME + 60) as game:
+            road.to_hub(game)
+            road.enter(game, road.ARENA)
+            fight_in_arena(game)  # its result finds no row to go to, and the row is forgotten
+            self.assertEqual(read_save(self.folder).ID, "")
+            fight_in_arena(game)
+        save = read_save(self.folder)
+        with closing(sqlite3.connect(self.folder / "cloud.db")) as database:
+            rows = database.execute("SELECT objectId, Score, SurviveTime FROM Player").fetchall()
+        self.assertEqual(rows, [(save.ID, save.PvPScore, 75)])
+        self.assertGreater(save.PvPScore, 40 + 5)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -93,6 +93,8 @@ void Networker::sendCloudCommand(HttpRequest::Method method, const std::string& 
 void Networker::onHttpRequestCompleted(const HttpResponse& response, Node* node)
 {
     const RefPtr<Node> panelNode = node;
+    if (recoverLostRow(response, panelNode))
+        return;
     const bool answered = response.succeeded() && decodeResponseData(response.body, response.tag);
     if (!answered)
         report(false);

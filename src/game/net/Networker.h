@@ -100,6 +100,9 @@ private:
     void sendCloudCommand(HttpRequest::Method method, const std::string& path, const std::string& body,
                           const std::string& tag, CloudCallback callback, Node* node);
     void onHttpRequestCompleted(const HttpResponse& response, Node* node);
+    /// After the back end has answered that the player's own row is not there: forgets it, and true when the request
+    /// has been sent again in another form, whose reply is the one that counts.
+    bool recoverLostRow(const HttpResponse& response, Node* node);
     /// False when the body is not JSON.
     bool decodeResponseData(const std::string& body, const std::string& tag);
     static std::string rowPath(const std::string& objectId);

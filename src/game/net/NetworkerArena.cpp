@@ -95,13 +95,16 @@ void Networker::createPlayer(const CardRange& cards, int gearScore, CloudCallbac
     const Player& player = *Player::getInstance();
     if (player.LV > MAX_RANKED_LEVEL)
         return;
-    const JSONNode row = JSONNode::object({{"Name", Util::encodeText(player.Name)},
-                                           {"LV", player.LV},
-                                           {"Score", 0},
-                                           {"GearScore", gearScore},
-                                           {"Team", getTeamFieldString(cards)},
-                                           {"Version", ROW_VERSION},
-                                           {"OS", ROW_OS}});
+    // A first-timer's scores are 0; a player whose row the back end lost takes the record's scores into the new one.
+    JSONNode row = JSONNode::object({{"Name", Util::encodeText(player.Name)},
+                                     {"LV", player.LV},
+                                     {"Score", player.Score},
+                                     {"GearScore", gearScore},
+                                     {"Team", getTeamFieldString(cards)},
+                                     {"Version", ROW_VERSION},
+                                     {"OS", ROW_OS}});
+    if (player.NoEndTrialBestTime > 0)
+        row.set("SurviveTime", player.NoEndTrialBestTime);
     sendCloudCommand(Post, "", row.write(), RequestTag::CREATE_PLAYER, std::move(callback), node);
 }
 

@@ -74,17 +74,24 @@ void Networker::handleCloudLogin(const JSONNode& reply)
     const std::string createdAt = JSONHelper::optString(reply, "createdAt");
     const std::string objectId = JSONHelper::optString(reply, "objectId");
 
-    if (!updatedAt.empty()) {
-        if (const int time = decodeUtcTime(updatedAt); isLaterLocalDay(time, player.LoginTime)) {
-            player.m_bNewLoginDay = true;
-            player.LoginTime = time;
-            player.LoginCounter = player.LoginCounter % Player::SIGN_IN_DAYS + 1;
-        }
-    } else if (!createdAt.empty() && !objectId.empty()) {
+    const auto countDay = [&player](int time) {
+        if (!isLaterLocalDay(time, player.LoginTime))
+            return;
         player.m_bNewLoginDay = true;
-        player.LoginTime = decodeUtcTime(createdAt);
+        player.LoginTime = time;
+        player.LoginCounter = player.LoginCounter % Player::SIGN_IN_DAYS + 1;
+    };
+    if (!updatedAt.empty()) {
+        countDay(decodeUtcTime(updatedAt));
+    } else if (!createdAt.empty() && !objectId.empty()) {
         player.LoginID = objectId;
-        player.LoginCounter = 1;
+        if (player.LoginCounter > 0) { // a new row for a record that has signed in before, after its row was lost
+            countDay(decodeUtcTime(createdAt));
+        } else {
+            player.m_bNewLoginDay = true;
+            player.LoginTime = decodeUtcTime(createdAt);
+            player.LoginCounter = 1;
+        }
     } else {
         report(false);
         return;

@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -30,8 +31,10 @@ protected:
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex);
             requests.push_back(request);
-            response.status = status;
-            response.set_content(reply, "application/json");
+            const auto own = replies.find(request.method);
+            const auto& [body, code] = own == replies.end() ? replies.at("") : own->second;
+            response.status = code;
+            response.set_content(body, "application/json");
         };
         server.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
         server.set_tcp_nodelay(true).set_keep_alive_max_count(1);
@@ -51,11 +54,13 @@ protected:
         listener.join();
     }
 
-    void answerWith(std::string body, int code = 200)
+    /// What the server answers from now on: to requests of that method, or with none given to every request.
+    void answerWith(std::string body, int code = 200, const std::string& method = "")
     {
         const std::lock_guard lock(mutex);
-        reply = std::move(body);
-        status = code;
+        if (method.empty())
+            replies.clear();
+        replies[method] = {std::move(body), code};
     }
     void answerWithRows(const Json& rows) { answerWith(Json{{"results", rows}}.dump()); }
 
@@ -84,8 +89,7 @@ private:
     httplib::Server server;
     std::thread listener;
     std::mutex mutex;
-    std::string reply = "{}";
-    int status = 200;
+    std::map<std::string, std::pair<std::string, int>> replies{{"", {"{}", 200}}};
 };
 
 TEST_F(NetworkerTest, CommandsOnThePlayersRow)
@@ -182,19 +186,78 @@ TEST_F(NetworkerTest, AFailureOfAnySortIsReportedAndChangesNothing)
     const auto login = [&] { client.cloudLogin(note, scene()); };
     const auto enrol = [&] { client.createPlayer({}, 0, note, scene()); };
     const auto count = [&] { client.getSurviveRank(note, scene()); };
+    const auto rename = [&] { client.updateName("eA==", note, scene()); };
 
     answerWith("{}");
     expectFailure(login);
     expectFailure(enrol);
-    for (const auto& [body, code] :
-         {std::pair{"<html>Sign in to Wi-Fi</html>", 200}, {"", 200}, {R"({"objectId":"x"})", 500}}) {
+    for (const auto& [body, code] : {std::pair{"<html>Sign in to Wi-Fi</html>", 200},
+                                     {"", 200},
+                                     {R"({"objectId":"x"})", 500},
+                                     {R"({"code":403,"error":"no"})", 403}}) {
         answerWith(body, code);
         expectFailure(login);
         expectFailure(enrol);
         expectFailure(count);
+        expectFailure(rename);
     }
     CloudConfig::set({});
     expectFailure(count);
+    expectFailure(login);
+    expectFailure(rename);
+}
+
+TEST_F(NetworkerTest, ALostLoginRowIsMadeAgainAndTheStreakGoesOn)
+{
+    player().LoginID = "lost";
+    player().LoginCounter = 15;
+    player().LoginTime = 1451521800; // 2015-12-31 00:30 UTC
+    answerWith(R"({"code":404,"error":"no such row"})", 404, "PUT");
+    answerWith(R"({"objectId":"new","createdAt":"2016-01-01T08:00:00.000Z"})", 200, "POST");
+    client.cloudLogin(note, scene());
+    step(); // the row that is not there, and then a new one
+    EXPECT_EQ(sent(), R"(POST /1.1/classes/Login {"Counter":15})");
+    EXPECT_EQ(requests.front().method + " " + requests.front().target, "PUT /1.1/classes/Login/lost");
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_EQ(std::tuple(player().LoginID, player().LoginCounter, player().m_bNewLoginDay), std::tuple("new", 1, true));
+    EXPECT_FALSE(isWaiting() || BackkeyInterface::s_bBackkeyHandled);
+
+    // On the day of the last login the new row counts no day.
+    player().LoginID = "lost again";
+    player().m_bNewLoginDay = false;
+    answerWith(R"({"objectId":"newer","createdAt":"2016-01-01T23:00:00.000Z"})", 200, "POST");
+    client.cloudLogin(note, nullptr);
+    step(2);
+    EXPECT_EQ(std::tuple(player().LoginID, player().LoginCounter, player().m_bNewLoginDay),
+              std::tuple("newer", 1, false));
+
+    // Where the class itself is missing, the first login's failure is the end of it.
+    answerWith(R"({"code":404,"error":"no such class"})", 404);
+    client.cloudLogin(note, nullptr);
+    step(2);
+    EXPECT_EQ(requests.size(), 6u);
+    EXPECT_THAT(outcomes, ElementsAre(true, true, false));
+}
+
+TEST_F(NetworkerTest, ALostPlayerRowIsForgottenAndTheNextRegistrationCarriesTheScores)
+{
+    player().ID = "lost";
+    player().Score = 35;
+    player().NoEndTrialBestTime = 61;
+    answerWith(R"({"code":404,"error":"no such row"})", 404);
+    client.sendPvPResult(player().CardInBox, Networker::PVP_WIN, note, scene());
+    step();
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_FALSE(isWaiting());
+    restart();
+    EXPECT_EQ(player().ID, "");
+    EXPECT_EQ(player().Score, 35);
+
+    answerWith(R"({"objectId":"r2"})");
+    client.createPlayer({}, 99, note, nullptr);
+    EXPECT_EQ(sent(), R"(POST /1.1/classes/Player {"Name":")" + Util::encodeText(player().Name) +
+                          R"(","LV":1,"Score":35,"GearScore":99,"Team":"","Version":1,"OS":1,"SurviveTime":61})");
+    EXPECT_EQ(player().ID, "r2");
 }
 
 TEST_F(NetworkerTest, AReplyForASenderOrNodeThatHasGoneIsDropped)

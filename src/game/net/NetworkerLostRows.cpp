@@ -1,0 +1,42 @@
+// When the back end no longer has the player's own rows: its database was lost apart from the save, or the save came
+// from another back end. Only its answer that the row is not there counts; any other failure changes nothing.
+
+#include "game/net/Networker.h"
+
+#include "game/data/Player.h"
+#include "game/net/RequestTags.h"
+
+namespace vexmoor {
+
+namespace {
+
+constexpr int HTTP_NOT_FOUND = 404;
+
+bool isOnPlayerRow(const std::string& tag)
+{
+    return tag == RequestTag::SEND_RESULT || tag == RequestTag::UPDATE_NAME || tag == RequestTag::SEND_SURVIVE_TIME;
+}
+
+} // namespace
+
+bool Networker::recoverLostRow(const HttpResponse& response, Node* node)
+{
+    if (response.status != HTTP_NOT_FOUND)
+        return false;
+    Player& player = *Player::getInstance();
+    if (response.tag == RequestTag::LOGIN && !player.LoginID.empty()) {
+        // A new row for the installation; the sign-in streak goes on from the record's counter.
+        player.LoginID.clear();
+        removeWaittingPan(node);
+        cloudLogin(m_callback, node);
+        return true;
+    }
+    if (isOnPlayerRow(response.tag) && !player.ID.empty()) {
+        // The next arena entry registers the player again, with the record's scores.
+        player.ID.clear();
+        player.save2Flash();
+    }
+    return false;
+}
+
+} // namespace vexmoor
