@@ -1,10 +1,12 @@
 #include "FieldTest.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "game/battle/arena/PvPLayer.h"
 #include "game/data/CardView.h"
 #include "game/data/Player.h"
 #include "game/ui/Screen.h"
+#include "game/util/Util.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +91,34 @@ TEST_F(Arena, WithTheFirstSlotEmptyTheHeaderShowsTheLeader)
     open();
     ASSERT_EQ(theirs(0), nullptr);
     EXPECT_EQ(countShown(arena(), CardView::getHeadResource(Kinds::Knight.camp, Kinds::Knight.index)), 1);
+}
+
+/// The label that shows the text, or null.
+const Label* labelShowing(const Node* root, const std::string& text)
+{
+    if (const auto* label = dynamic_cast<const Label*>(root); label && label->getString() == text)
+        return label;
+    for (const Node* child : root->getChildren())
+        if (const Label* found = labelShowing(child, text))
+            return found;
+    return nullptr;
+}
+
+TEST_F(Arena, NamesAsLongAsTheNameBoxTakesStayReadableInTheirPlace)
+{
+    player().Name = std::string(People::MAX_NAME_CHARACTERS, 'W');
+    player().m_strEnemyName = Util::ws2Utf8(std::wstring(People::MAX_NAME_CHARACTERS, L'长'));
+    enlist(Kinds::Militia);
+    oppose(Kinds::Knight, 1);
+    open();
+    for (const std::string& name : {player().Name, player().m_strEnemyName}) {
+        const Label* label = labelShowing(arena(), name);
+        ASSERT_NE(label, nullptr);
+        const Size shown = label->getBoundingBox().size;
+        EXPECT_LE(shown.width, 164) << "within the panel's name field";
+        EXPECT_GE(shown.height, 20) << "not shrunk out of sight";
+        EXPECT_EQ(label->getLineCount(), 1);
+    }
 }
 
 TEST_F(Arena, DraggingSwapsMovesOrPutsBack)

@@ -51,10 +51,12 @@ constexpr HeadWidgets ENEMY_HEAD{"Image_enemy_head_icon", "Image_enemy_head_bg",
 
 void showFighter(Node* panel, const HeadWidgets& widgets, const std::string& name, int level, int gearScore)
 {
+    // Names can be as long as the name box takes: the label's box shrinks a long one a little, and then cuts it short.
     Label* label = Screen::createLabel({}, NAME_FONT_SIZE);
+    label->setAlignment(TextAlign::Center);
+    label->setVerticalAlignment(VerticalAlign::Center);
+    label->setDimensions(NAME_BOX.width, NAME_BOX.height);
     label->setString(name);
-    // Names come from other players and can be of any length.
-    label->setScale(std::min(1.0f, NAME_BOX.width / std::max(label->getContentSize().width, 1.0f)));
     label->setPosition(Screen::find(panel, widgets.name)->getPosition());
     panel->addChild(label, 1);
 
