@@ -1,10 +1,12 @@
 // When the back end no longer has the player's own rows: its database was lost apart from the save, or the save came
-// from another back end. Only its answer that the row is not there counts; any other failure changes nothing.
+// from another back end. Only its own answer that the row is not there counts: a 404 with its JSON error. Any other
+// failure changes nothing, nor does a web server's page for an address that is not a back end's.
 
 #include "game/net/Networker.h"
 
 #include "game/data/Player.h"
 #include "game/net/RequestTags.h"
+#include "game/util/JSONNode.h"
 
 namespace vexmoor {
 
@@ -21,7 +23,7 @@ bool isOnPlayerRow(const std::string& tag)
 
 bool Networker::recoverLostRow(const HttpResponse& response, Node* node)
 {
-    if (response.status != HTTP_NOT_FOUND)
+    if (response.status != HTTP_NOT_FOUND || !JSONNode::parse(response.body).isObject())
         return false;
     Player& player = *Player::getInstance();
     if (response.tag == RequestTag::LOGIN && !player.LoginID.empty()) {

@@ -194,7 +194,8 @@ TEST_F(NetworkerTest, AFailureOfAnySortIsReportedAndChangesNothing)
     for (const auto& [body, code] : {std::pair{"<html>Sign in to Wi-Fi</html>", 200},
                                      {"", 200},
                                      {R"({"objectId":"x"})", 500},
-                                     {R"({"code":403,"error":"no"})", 403}}) {
+                                     {R"({"code":403,"error":"no"})", 403},
+                                     {"<html>Not Found</html>", 404}}) {
         answerWith(body, code);
         expectFailure(login);
         expectFailure(enrol);
