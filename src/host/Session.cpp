@@ -109,7 +109,7 @@ std::unique_ptr<Session> Session::start(Options options, std::string& error)
     if (!session->runtime)
         return nullptr;
     if (options.engine.sound && !engine::Mixer::isOpen())
-        std::fprintf(stderr, "vexmoor: no sound card found, so the game plays silently\n");
+        std::fprintf(stderr, "vexmoor: no sound device can be opened, so the game plays silently\n");
     session->connectCloud(options);
     vexmoor::CloudConfig::set(session->cloudConfig);
 

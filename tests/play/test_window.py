@@ -122,7 +122,7 @@ class WindowTest(Scenario):
         until(self.shows_a_picture, "the title")
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
-        self.assertEqual(game.stderr.read(), "vexmoor: no sound card found, so the game plays silently\n")
+        self.assertEqual(game.stderr.read(), "vexmoor: no sound device can be opened, so the game plays silently\n")
 
     def test_escape_and_backspace_are_the_back_key_which_leaves_the_title(self):
         for key in ("Escape", "BackSpace"):

@@ -99,15 +99,10 @@ bool View::init(const Options& options, std::string& error)
     // A window looks for a display unless the player has named SDL's driver.
     const bool findsDisplay = options.kind == Kind::Window && !hasEnvironment("SDL_VIDEODRIVER");
     // A Wayland client with neither a socket nor a runtime folder cannot connect, and its library would say so on
-    // standard error before the game could; so there only X is tried.
+    // standard error before the game could; so there only X and the console's display are tried.
     if (findsDisplay && !hasEnvironment("WAYLAND_DISPLAY") && !hasEnvironment("WAYLAND_SOCKET") &&
-        !hasEnvironment("XDG_RUNTIME_DIR")) {
-        if (!hasEnvironment("DISPLAY")) {
-            error = NO_DISPLAY;
-            return false;
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    }
+        !hasEnvironment("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     usesVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Without a display SDL falls back on drawing to nowhere, which a player would take for a hang.
     if (findsDisplay && (!usesVideo || !isRealDisplay(SDL_GetCurrentVideoDriver()))) {

@@ -95,7 +95,8 @@ void Networker::createPlayer(const CardRange& cards, int gearScore, CloudCallbac
     const Player& player = *Player::getInstance();
     if (player.LV > MAX_RANKED_LEVEL)
         return;
-    // A first-timer's scores are 0; a player whose row the back end lost takes the record's scores into the new one.
+    // The row starts from the record's own scores, so that a player whose row the back end lost keeps them; a
+    // first-timer's arena score is 0, and a survival time from before the first arena entry goes up with it.
     JSONNode row = JSONNode::object({{"Name", Util::encodeText(player.Name)},
                                      {"LV", player.LV},
                                      {"Score", player.Score},

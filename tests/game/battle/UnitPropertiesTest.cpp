@@ -49,11 +49,15 @@ TEST_F(UnitProperties, MineCostRisesWithStrengthAndWithUnitsAlive)
         veteran->m_nAliveCount = alive;
         EXPECT_EQ(veteran->getMineCost(), cost);
     }
-    Unit* halfWay = unitOf(Kinds::SwordMan); // a gear score of 8600 costs 30, and 31.5 with one alive
-    std::tie(halfWay->m_nATK, halfWay->m_nMaxHP, halfWay->m_nDEF, halfWay->m_nAliveCount) =
-        std::tuple(1000, 7200, 0, 1);
-    ASSERT_EQ(halfWay->getGearScore(), 8600);
-    EXPECT_EQ(halfWay->getMineCost(), 32);
+    // Half-way costs round up: 30 x 1.05, 22.5 x 1.4, 11.25 x 2.8, 21.25 x 2.8 and 25 x 2.3.
+    Unit* halfWay = unitOf(Kinds::SwordMan);
+    for (const auto& [gearScore, alive, cost] :
+         {std::tuple{8600, 1, 32}, {5600, 8, 32}, {1100, 36, 32}, {5100, 36, 60}, {6600, 26, 58}}) {
+        std::tie(halfWay->m_nATK, halfWay->m_nMaxHP, halfWay->m_nDEF, halfWay->m_nAliveCount) =
+            std::tuple(0, 2 * gearScore, 0, alive);
+        ASSERT_EQ(halfWay->getGearScore(), gearScore);
+        EXPECT_EQ(halfWay->getMineCost(), cost) << gearScore << " with " << alive << " alive";
+    }
     Unit* champion = unitOf(Kinds::Knight, 220, 5);
     EXPECT_EQ(champion->getMineCost(), 35);
     champion->m_nAliveCount = 20;

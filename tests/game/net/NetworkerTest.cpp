@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -242,17 +243,26 @@ TEST_F(NetworkerTest, ALostLoginRowIsMadeAgainAndTheStreakGoesOn)
 
 TEST_F(NetworkerTest, ALostPlayerRowIsForgottenAndTheNextRegistrationCarriesTheScores)
 {
-    player().ID = "lost";
-    player().Score = 35;
-    player().NoEndTrialBestTime = 61;
+    const std::function<void()> sends[]{
+        [&] { client.sendPvPResult(player().CardInBox, Networker::PVP_WIN, note, scene()); },
+        [&] { client.updateName("eA==", note, nullptr); },
+        [&] { client.sendSurviveTime(61, note, nullptr); },
+    };
     answerWith(R"({"code":404,"error":"no such row"})", 404);
-    client.sendPvPResult(player().CardInBox, Networker::PVP_WIN, note, scene());
-    step();
-    EXPECT_THAT(outcomes, ElementsAre(false));
-    EXPECT_FALSE(isWaiting());
-    restart();
-    EXPECT_EQ(player().ID, "");
-    EXPECT_EQ(player().Score, 35);
+    for (const auto& send : sends) {
+        player().ID = "lost";
+        player().Score = 35;
+        player().NoEndTrialBestTime = 61;
+        player().save2Flash();
+        outcomes.clear();
+        send();
+        step();
+        EXPECT_THAT(outcomes, ElementsAre(false));
+        EXPECT_FALSE(isWaiting());
+        restart();
+        EXPECT_EQ(std::pair(player().ID, player().Score), std::pair(std::string(), 35));
+        step(); // the login that every start sends
+    }
 
     answerWith(R"({"objectId":"r2"})");
     client.createPlayer({}, 99, note, nullptr);

@@ -43,7 +43,7 @@ void PvPLayer::nextAttack()
         index = (index + 1) % SLOT_COUNT;
         Unit* unit = (m_bMyTurn ? m_vMyUnits : m_vEnemyUnits)[index];
         if (isLive(unit) && !unit->isHeldInPvP()) {
-            // The end check leaves a live defender, so this waits only on a formation that nothing else foresaw.
+            // The end check above has found a live defender, so a missing target is only a guard: nothing happens.
             Unit* target = getTarget(unit, index);
             if (!target)
                 return;

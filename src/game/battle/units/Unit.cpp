@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vexmoor {
 
@@ -102,13 +103,14 @@ int Unit::getGearScore() const
 
 int Unit::getMineCost() const
 {
-    constexpr int FREE_GEAR_SCORE = 600;
-    constexpr double GEAR_SCORE_PER_MINE = 400, LOWEST_COST = 10, HIGHEST_COST = 35, CROWD_SHARE = 20;
-    // In double precision, so that a cost that is exactly half-way, such as 30 x 1.05, rounds up.
-    const double paidScore = std::max(getGearScore() - FREE_GEAR_SCORE, 0);
-    const double cost = std::min(paidScore / GEAR_SCORE_PER_MINE + LOWEST_COST, HIGHEST_COST);
-    const double crowdSurcharge = static_cast<double>(m_nAliveCount) / CROWD_SHARE + 1;
-    return static_cast<int>(std::round(cost * crowdSurcharge));
+    // Worked out exactly, in four-hundredths of a mine, so that a cost that is exactly half-way, such as 30 x 1.05,
+    // always rounds up: in floating point some such products come out a hair below the half.
+    constexpr std::int64_t FREE_GEAR_SCORE = 600, GEAR_SCORE_PER_MINE = 400, LOWEST_COST = 10, HIGHEST_COST = 35;
+    constexpr std::int64_t CROWD_SHARE = 20; ///< each unit of the card alive adds a twentieth
+    const std::int64_t cost = std::clamp(getGearScore() - FREE_GEAR_SCORE + LOWEST_COST * GEAR_SCORE_PER_MINE,
+                                         LOWEST_COST * GEAR_SCORE_PER_MINE, HIGHEST_COST * GEAR_SCORE_PER_MINE);
+    const std::int64_t crowded = cost * (CROWD_SHARE + m_nAliveCount), divisor = GEAR_SCORE_PER_MINE * CROWD_SHARE;
+    return static_cast<int>((crowded + divisor / 2) / divisor);
 }
 
 int Unit::getSellPrice() const
