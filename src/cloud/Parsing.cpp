@@ -18,6 +18,16 @@ constexpr int MAX_LIMIT = 1000;
 /// Room for the longest name that the game takes: 200 characters of four bytes, in Base64.
 constexpr std::size_t MAX_TEXT_BYTES = 2048;
 constexpr std::size_t MAX_NESTING = 8;
+struct Operator {
+    std::string_view name;
+    Query::Relation relation;
+};
+constexpr Operator OPERATORS[]{
+    {"$gte", Query::Relation::AtLeast},
+    {"$lte", Query::Relation::AtMost},
+    {"$gt", Query::Relation::Above},
+    {"$ne", Query::Relation::NotEqual},
+};
 /// "0" stands for any digit.
 constexpr std::string_view DATE_FORM = "0000-00-00T00:00:00.000Z";
 
@@ -114,10 +124,11 @@ void readWhere(const Table& table, std::string_view text, Query& query)
             query.conditions.push_back({&field, Equal, valueFor(field, test)});
             continue;
         }
-        for (const auto& [relation, bound] : test.items()) {
-            if (relation != "$gte" && relation != "$lte")
-                refuse("unknown operator '" + relation + "'");
-            query.conditions.push_back({&field, relation == "$gte" ? AtLeast : AtMost, valueFor(field, bound)});
+        for (const auto& [operatorName, bound] : test.items()) {
+            const auto relation = std::ranges::find(OPERATORS, operatorName, &Operator::name);
+            if (relation == std::end(OPERATORS))
+                refuse("unknown operator '" + operatorName + "'");
+            query.conditions.push_back({&field, relation->relation, valueFor(field, bound)});
         }
     }
 }

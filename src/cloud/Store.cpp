@@ -48,7 +48,7 @@ Row valuesOf(const std::vector<Change>& changes)
 std::string selection(const Table& table, const Query& query, Row& parameters)
 {
     const std::string conditions = joined(query.conditions, " AND ", [&parameters](const Query::Condition& condition) {
-        constexpr std::array RELATIONS{" = ?", " >= ?", " <= ?"};
+        constexpr std::array RELATIONS{" = ?", " >= ?", " <= ?", " > ?", " <> ?"};
         parameters.push_back(condition.value);
         return std::string(condition.field->name) + RELATIONS[static_cast<std::size_t>(condition.relation)];
     });

@@ -17,7 +17,7 @@ struct Change {
 };
 
 struct Query {
-    enum class Relation { Equal, AtLeast, AtMost };
+    enum class Relation { Equal, AtLeast, AtMost, Above, NotEqual };
     struct Condition {
         const Field* field;
         Relation relation;

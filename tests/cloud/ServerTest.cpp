@@ -73,7 +73,7 @@ protected:
 
 TEST_F(CloudServerTest, AnswersTheQueriesOfTheArenaAndTheRankings)
 {
-    addPlayer({{"Name", "a"}, {"Score", 10}, {"GearScore", 100}});
+    const std::string a = addPlayer({{"Name", "a"}, {"Score", 10}, {"GearScore", 100}});
     now += 10 * 86400;
     addPlayer({{"Name", "b"}, {"Score", 10}, {"GearScore", 300}, {"SurviveTime", 5}});
     addPlayer({{"Name", "c+="}, {"Score", 5}, {"GearScore", 200}, {"SurviveTime", 9}});
@@ -91,6 +91,8 @@ TEST_F(CloudServerTest, AnswersTheQueriesOfTheArenaAndTheRankings)
         EXPECT_EQ(names(query), expected) << query;
     EXPECT_EQ(ask("GET", R"(Player?where={"Score":{"$gte":10}}&&count=1&&limit=0)").body,
               (json{{"results", json::array()}, {"count", 2}}));
+    // Those strictly better than a score, leaving one's own row out.
+    EXPECT_EQ(names(R"(where={"Score":{"$gt":5},"objectId":{"$ne":")" + a + R"("}})"), "b");
     EXPECT_EQ(ask("GET", "Config").body, (json{{"results", json::array()}}));
 }
 
@@ -147,7 +149,7 @@ TEST_F(CloudServerTest, RefusesAllElseWithAnErrorAndChangesNothing)
         {403, "GET", R"(GiftCode?where={"Code":{"$gte":""}})"},
         {403, "GET", R"(GiftCode?where={"Sequence":0})"},
         {400, "GET", "Player?order=Score;DROP%20TABLE%20Player"},
-        {400, "GET", R"(Player?where={"Score":{"$ne":1}})"},
+        {400, "GET", R"(Player?where={"Score":{"$in":[1]}})"},
         {400, "GET", "Player?where=%7"},
         {400, "GET", "Player?limit=-1"},
         {400, "PUT", row, R"({"Name":"b","objectId":"x"})"},

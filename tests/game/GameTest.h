@@ -118,6 +118,7 @@ private:
         BagLayer::s_bNeedRefresh = false;
         BattlePreparingLayer::s_nTeamGS = 0;
         SettingLayer::s_nCoinCount = SettingLayer::s_nDiamondCount = 0;
+        SettingLayer::s_strCardName.clear();
         RankLevelUpLayer::s_nPreRankLv = RankLevelUpLayer::s_nCurrentRankLv = RankLevelUpLayer::s_nPreStamina =
             RankLevelUpLayer::s_nCurrentStamina = RankLevelUpLayer::s_nPreStaminaLimit =
                 RankLevelUpLayer::s_nCurrentStaminaLimit = RankLevelUpLayer::s_nPreCityLv =

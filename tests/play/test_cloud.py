@@ -93,7 +93,7 @@ class GiftCodes(BackendScenario):
             game.tap(*button.center)  # the waiting panel is in the way of a hasty second tap
             game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
             road.dismiss_reveal(game)
-            self.assertRegex(game.find(containing="领取", inside="PopDialogLayer").text, r"(?s)5000.*50")
+            self.assertEqual(game.find(containing="领取", inside="PopDialogLayer").text, "领取：5000金币，50钻石，4星火枪手")
             game.tap_on(name="Button_ok")
 
             after = read_save(self.folder)
@@ -107,6 +107,16 @@ class GiftCodes(BackendScenario):
         with self.connect(other) as game:
             enter_gift_code(game, code)
             self.expect_refusal(game)
+
+    def test_a_code_that_pays_only_a_card_names_it(self):
+        self.backend.add_gift_code("HERO", card=f"{SHOOTER},3,4,20")
+        write_save(self.folder)
+        with self.connect(self.folder) as game:
+            enter_gift_code(game, "HERO")
+            game.tap_on(name="Button_exchange")
+            game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
+            road.dismiss_reveal(game)
+            self.assertEqual(game.find(containing="领取", inside="PopDialogLayer").text, "领取：4星火枪手")
 
     def test_a_forged_reward_pays_only_what_is_sound(self):
         card_of_no_kind = 0x01_01_09_09

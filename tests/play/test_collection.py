@@ -34,9 +34,12 @@ class CollectionScenario(CardScenario):
 
 
 class Draws(CollectionScenario):
-    def to_market(self, **save):
+    def to_market(self, wait=0, **save):
+        """`wait` moves the clock by as many hours, backwards too, before the screen opens."""
         # The first sign-in is behind this player, so that it pays nothing into the purse.
         game = self.start([Card(FOOT, 0, 30, 1, 1, 1)], LoginID="x", LoginTime=START_TIME, LoginCounter=1, **save)
+        if wait:
+            game.send(f"sleep {wait * 3600}")
         road.enter(game, road.MARKET)
         return game
 
@@ -111,12 +114,27 @@ class Draws(CollectionScenario):
         game.tap_on(name="Draw_SpecialTenButton")
         self.assertEqual([card.camp for card in read_save(self.folder).cards[1:]], [RIDER] * 10)
 
+    def test_the_date_shown_is_the_day_of_the_next_change(self):
+        wednesday_noon = START_TIME
+        # (seconds from now back to the last change, hours to wait before opening the screen, the date shown)
+        for since, wait, date in ((5, 0, [1, 18]),  # three days on, on Saturday
+                                  (3600, 0, [1, 18]),
+                                  (3 * DAY - 11 * 3600, 0, [1, 15]),  # it runs out at eleven tonight
+                                  (3 * DAY - 3600, -50, [1, 14])):  # changed on Sunday at one, looked at on Monday
+            with self.subTest(since=since, wait=wait):
+                self.folder = self.new_folder()
+                game = self.to_market(DiamondDrawTime=wednesday_noon - since, SpecialDrawType=0, SameUnitCamp=3,
+                                      wait=wait)
+                self.assertEqual([number(game, f"Draw_Special{part}Atlas") for part in ("Month", "Day")], date)
+                self.assertEqual(read_save(self.folder).SpecialDrawType, 0, "no change is due yet")
+
     def test_after_the_footmen_the_same_camp_special_deals_cards_of_every_camp(self):
         game = self.to_market(Diamond=1800, DiamondDrawTime=START_TIME - 3 * DAY, SpecialDrawType=0, SameUnitCamp=0)
         self.assertEqual(read_save(self.folder).SameUnitCamp, -1)
-        # No camp's picture: the screen stays as its layout has it, but without the five-star badge.
+        # No camp's picture: heroes of several lands, as the layout has them, promising four stars as the diamond
+        # draw does, and without the five-star badge.
         shown = [node.name for node in game.tree() if (node.name or "").startswith("Image_Special")]
-        self.assertEqual(shown, ["Image_SpecialDraw5Stars", "Image_Special5StarLabel"])
+        self.assertEqual(shown, ["Image_SpecialDraw5Stars", "Image_Special4StarLabel"])
         self.assertFalse(game.find(name="Image_5Stars"))
         game.tap_on(name="Draw_SpecialTenButton")
         self.assertGreater(len({card.camp for card in read_save(self.folder).cards[1:]}), 1)

@@ -255,6 +255,25 @@ class TrialTest(Scenario):
             game.back()
             self.assertEqual(lit(), ["Image_shooter_pressed", "Image_btn_pressed_3"])
 
+    def test_a_trial_chosen_yesterday_gives_way_once_it_has_closed(self):
+        write_save(self.folder, Rank=16, **SIGNED_IN)
+        with Game(self.folder) as game:
+            open_screen(game, road.TRIALS)  # on Wednesday, the shooters' day
+            game.tap_on(name=road.SHOOTER_TRIAL)
+            game.back()
+            for command in ("background", f"sleep {DAY}", "foreground"):
+                game.send(command)
+            road.enter(game, road.TRIALS)  # on Thursday, the footmen's
+            self.assertTrue(game.find(text="步兵试炼", inside="TheTrialLayer"))
+            self.assertTrue(game.find(name="Image_footman_pressed"))
+            game.tap_on(name=road.SHOOTER_TRIAL)
+            expect_toast(game, "射手试炼，每周三、六、日开放")
+            game.tap_on(name="Button_hard_1")
+            self.assertTrue(game.wait_for(containing="步兵试炼", inside="BattlePreparingLayer"))
+            road.fight(game)
+        save = read_save(self.folder)
+        self.assertEqual((save.TrialFootmanChance, save.TrialShooterChance), (4, 5))
+
     def test_the_endless_trial_shows_the_best_time_and_stays_chosen(self):
         write_save(self.folder, NoEndTrialBestTime=545, **SIGNED_IN)
         with Game(self.folder) as game:
@@ -293,19 +312,31 @@ class RankingTest(Scenario):
             self.assertEqual(ranked_names(game), list("甲乙丙丁"))
             self.assertEqual(texts(rows[0]), ["甲", "20", "62", "05", "5000"])
             self.assertEqual(texts(rows[3]), ["丁", "20", "4", "15", "31", "5000"])
-            self.assertEqual(numbers(game, "my_rank"), ["4"])
+            self.assertEqual(numbers(game, "my_rank"), ["5"], "behind all four, having no row of its own yet")
             self.assertGreater(int(*numbers(game, "my_gs")), 0)
 
             for tab, names, score in (("total", "丁丙乙甲", "250"), ("weekly", "丁乙", "40"), ("total", "丁丙乙甲", "250")):
                 game.tap_on(name=f"Button_{tab}_rank")
                 self.assertEqual(ranked_names(game), list(names))
-                self.assertEqual(numbers(game, "my_rank", "my_score"), ["2", score])
+                self.assertEqual(numbers(game, "my_rank", "my_score"), ["3", score])
                 self.assertEqual(game.find_all(kind="RankItem")[0].box, rows[0].box, "a list starts at the top")
 
             game.back()
             self.assertFalse(game.find(kind="RankingLayer"))
             game.back()
             self.assertFalse(game.find(kind="TheTrialLayer"))
+
+    def test_the_own_rank_counts_only_other_players_who_are_better(self):
+        # The player's own row is ahead of the record, as after going back to an older save; ties are not better.
+        write_save(self.folder, ID="p0", PvPScore=250, NoEndTrialBestTime=65, **SIGNED_IN)
+        add_players(self.folder, [(b"me", 20, 900, 5000, 9999, ""), ("甲".encode(), 20, 250, 5000, 100, ""),
+                                  ("乙".encode(), 20, 300, 5000, 65, "")])
+        with Game(self.folder) as game:
+            road.to_hub(game)
+            open_trial_ranking(game)
+            for tab in ("trial", "total", "weekly"):
+                game.tap_on(name=f"Button_{tab}_rank", inside="RankingLayer")
+                self.assertEqual(numbers(game, "my_rank"), ["2"], tab)
 
     def test_forged_rows_stay_in_their_columns_and_a_far_rank_is_capped(self):
         most = 2 ** 31 - 1

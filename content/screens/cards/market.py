@@ -17,6 +17,7 @@ STALL = (304, 528)
 MIDDLE = STALL[0] / 2
 SCENE, SCENE_Y = (268, 270), 366
 CAPTION_Y = 208
+FOUR_STAR_PROMISE = ('十连抽必得', '四星', '卡')
 FLOOR = 226  # in a scene
 # Picture, caption, words, paint, then the troops from far to near as (unit, x, y, scale).
 SPECIALS = (
@@ -93,6 +94,8 @@ def special_wares():
         yield ImageView(f'Image_SpecialDraw{picture}', (MIDDLE, SCENE_Y), image=showcase(paint, at(0, -8, *figures)),
                         visible=five)
         yield promise(f'Image_Special{caption}Label', '十连抽必得' if five else '十连抽全是', words, '卡', visible=five)
+    # The turn of any camp promises what the diamond draw does, and says it in the same words.
+    yield promise('Image_Special4StarLabel', *FOUR_STAR_PROMISE, visible=False)
     stars = each(at(36 * i, 2.5 * i * i, rank_star(), s=.86 - .06 * abs(i), r=7 * i) for i in (-2, 2, -1, 1, 0))
     yield ImageView('Image_5Stars', (MIDDLE, 458), image=Picture.around(stars))
     band = fade(box(-131, -15, 262, 30), (NIGHT, .3), (NIGHT, .85), (NIGHT, .85), (NIGHT, .3), across=True)
@@ -113,7 +116,7 @@ def build(assets):
               promise('', '十连抽必得', '三星', '卡'), offers('Gold', 'coin', 'blue')),
         stall('Draw_CrystalDrawBackGround', 0, '钻石抽卡', VIOLET,
               wares(showcase(ROYAL, treasure(AZURE, GOLD, ICE, diamond(), (3, 4, 5)))),
-              promise('', '十连抽必得', '四星', '卡'), offers('Crystal', 'diamond', 'blue')),
+              promise('', *FOUR_STAR_PROMISE), offers('Crystal', 'diamond', 'blue')),
         stall('Draw_SpecialDrawBackGround', 1, '限时抽卡', CRIMSON, special_wares(), offers('Special', 'diamond', 'amber')),
         size=BOARD)
     assets.layout('UI/MainMenu/DrawCardLayer/DrawCardLayer_1.ExportJson',

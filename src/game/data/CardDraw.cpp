@@ -63,19 +63,29 @@ int Card::getRandomUnitType(UnitCamp camp, int stars)
     return candidates.empty() ? 0 : candidates[Util::random(1, static_cast<int>(candidates.size())) - 1];
 }
 
-Card* Card::drawCard(DrawCard kind, bool firstDraw, UnitCamp camp, bool noCache, int stars)
+namespace {
+
+/// A drawn card before the star-card mission counts it.
+Card* rollCard(Card::DrawCard kind, bool firstDraw, UnitCamp camp, int stars)
 {
     const UnitCamp rolledCamp = rollCamp();
     const int rolledStars = rollStars(kind, firstDraw);
-    if (camp == ANY_CAMP)
+    if (camp == Card::ANY_CAMP)
         camp = rolledCamp;
-    if (stars < 1 || stars > MAX_STARS)
+    if (stars < 1 || stars > Card::MAX_STARS)
         stars = rolledStars;
 
     const int frontier = Player::getInstance()->getNormalStage();
-    const int level = frontier < FIRST_LATE_STAGE ? EARLY_LEVEL : std::min(frontier / 2, getLevelCap(stars));
-    Card* card = createMyCard(camp, getRandomUnitType(camp, stars), level, stars);
-    PrimeMission::countStarCard(stars);
+    const int level = frontier < FIRST_LATE_STAGE ? EARLY_LEVEL : std::min(frontier / 2, Card::getLevelCap(stars));
+    return Card::createMyCard(camp, Card::getRandomUnitType(camp, stars), level, stars);
+}
+
+} // namespace
+
+Card* Card::drawCard(DrawCard kind, bool firstDraw, UnitCamp camp, bool noCache, int stars)
+{
+    Card* card = rollCard(kind, firstDraw, camp, stars);
+    PrimeMission::countStarCard(card->m_nStars);
     if (!noCache && MainMenuScene::s_ptrMainMenu)
         MainMenuScene::s_ptrMainMenu->createCacheArmature(card->m_ptrUnit);
     return card;
@@ -89,9 +99,11 @@ std::vector<Card*> Card::draw10Cards(DrawCard kind, int special)
     std::vector<Card*> cards;
     std::vector<Unit*> units;
     for (int position = 0; position < TEN_DRAW_COUNT; ++position) {
-        Card* card = drawCard(kind, false, camp, true, guaranteedStars(kind, special, position));
+        Card* card = rollCard(kind, false, camp, guaranteedStars(kind, special, position));
         if (card->m_nStars == MAX_STARS && fiveStarsLeft-- <= 0)
             card->setLvAndStars(card->m_nLevel, MAX_STARS - 1);
+        // Only once the limit has had its say, so that the mission counts the card that the player gets.
+        PrimeMission::countStarCard(card->m_nStars);
         cards.push_back(card);
         units.push_back(card->m_ptrUnit);
     }

@@ -63,7 +63,7 @@ public:
     void sendSurviveTime(int seconds, CloudCallback callback, Node* node);
     void getCloudParam(CloudCallback callback, Node* node);
 
-    // Ranks: `data` points at the int count, and the panel stays up for the list that the caller asks for next.
+    // Ranks: `data` points at the int rank, and the panel stays up for the list that the caller asks for next.
     void getRank(RankType type, CloudCallback callback, Node* node);
     void getPvPRank(CloudCallback callback, Node* node);
     void getSurviveRank(CloudCallback callback, Node* node);

@@ -1,4 +1,5 @@
-// Ranks and leaderboards. A rank is the number of rows that are at least as good as the player.
+// Ranks and leaderboards. A rank is one more than the number of other players who are strictly better than the
+// player's own record. The player's own row is left out, since it may be missing or behind the record.
 
 #include "game/net/Networker.h"
 
@@ -7,6 +8,7 @@
 #include "game/util/JSONHelper.h"
 #include "game/util/Util.h"
 
+#include <limits>
 #include <ranges>
 
 namespace vexmoor {
@@ -54,7 +56,9 @@ void Networker::getRank(RankType type, CloudCallback callback, Node* node)
     const Ranking& ranking = RANKINGS[type];
     const Player& player = *Player::getInstance();
     const int own = type == RANK_BY_SCORE ? player.Score : player.NoEndTrialBestTime;
-    const JSONNode condition = JSONNode::object({{ranking.field, JSONNode::object({{"$gte", own}})}});
+    JSONNode condition = JSONNode::object({{ranking.field, JSONNode::object({{"$gt", own}})}});
+    if (!player.ID.empty())
+        condition.set("objectId", JSONNode::object({{"$ne", player.ID}}));
     sendCloudCommand(HttpRequest::Method::Get, queryPath({ranking.order(), where(condition), "count=1", "limit=0"}), "",
                      ranking.countTag, std::move(callback), node);
 }
@@ -71,8 +75,9 @@ void Networker::getSurviveRank(CloudCallback callback, Node* node)
 
 void Networker::handleGetPvPRank(const JSONNode& reply)
 {
-    int count = std::max(0, JSONHelper::optInt(reply, "count", 0));
-    report(true, &count);
+    const int better = std::clamp(JSONHelper::optInt(reply, "count", 0), 0, std::numeric_limits<int>::max() - 1);
+    int rank = better + 1;
+    report(true, &rank);
 }
 
 void Networker::handleGetSurviveRank(const JSONNode& reply)

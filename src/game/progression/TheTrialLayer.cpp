@@ -190,6 +190,10 @@ std::pair<bool, std::wstring> TheTrialLayer::isTrialOpen(const Button* trialButt
 
 void TheTrialLayer::setTrialStyle()
 {
+    // A choice made while its trial was open lapses once the trial has closed, at midnight say, so that its difficulty
+    // buttons cannot lead to its battle.
+    if (s_trailType != NONE && !isTrialOpen(trialButtons[s_trailType]).first)
+        s_trailType = NONE;
     for (const TrialType trial : {FOOTMAN, RIDER, SHOOTER, NO_END})
         if (!isTrialOpen(trialButtons[trial]).first)
             setButtonDark(trialButtons[trial]);

@@ -31,6 +31,9 @@ public:
     /// 1 to 5; 0 until a difficulty has been chosen.
     static int getDifficulty() { return s_trailDifficulty; }
     static bool isNoEndTrial() { return s_trailType == NO_END; }
+    /// What the stamina cost and the experience are worked from. The endless trial has no difficulty, so it costs and
+    /// pays the same whatever a typed trial chose last.
+    static int getPricedDifficulty() { return isNoEndTrial() ? 0 : s_trailDifficulty; }
 
     static TheTrialLayer* create() { return make<TheTrialLayer>(); }
     bool init();

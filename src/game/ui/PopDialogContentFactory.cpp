@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "game/data/DailyMission.h"
+#include "game/data/Player.h"
 #include "game/data/PrimeMission.h"
 #include "game/frontend/popups/SettingLayer.h"
 #include "game/ui/Screen.h"
@@ -60,16 +61,29 @@ std::wstring dailyReward(Kind kind, DailyMission::DailyRewordType part = DailyMi
     return Util::TtoWS(DailyMission::getMissionReward4PopLayer(type, part));
 }
 
+/// The time that one point of stamina takes to come back, in minutes and seconds.
+std::wstring recoveryInterval()
+{
+    constexpr int SECONDS_PER_MINUTE = 60;
+    const int minutes = Player::STAMINA_RECOVER_INTERVAL / SECONDS_PER_MINUTE;
+    const int seconds = Player::STAMINA_RECOVER_INTERVAL % SECONDS_PER_MINUTE;
+    return (minutes > 0 ? Util::TtoWS(minutes) + L"分" : L"") + (seconds > 0 ? Util::TtoWS(seconds) + L"秒" : L"");
+}
+
 /// What the gift codes have paid since it was last shown.
 std::wstring takeGiftAmounts()
 {
     const int coins = std::exchange(SettingLayer::s_nCoinCount, 0);
     const int diamonds = std::exchange(SettingLayer::s_nDiamondCount, 0);
+    const std::wstring card = std::exchange(SettingLayer::s_strCardName, {});
     std::wstring text;
+    const auto add = [&text](const std::wstring& part) { text += (text.empty() ? L"" : L"，") + part; };
     if (coins > 0)
-        text += Util::TtoWS(coins) + (diamonds > 0 ? L"金币，" : L"金币");
+        add(Util::TtoWS(coins) + L"金币");
     if (diamonds > 0)
-        text += Util::TtoWS(diamonds) + L"钻石";
+        add(Util::TtoWS(diamonds) + L"钻石");
+    if (!card.empty())
+        add(card);
     return text;
 }
 
@@ -98,7 +112,7 @@ Node* PopDialogContentFactory::createContent(PopDialogType kind, int value)
     const std::wstring amount = Util::TtoWS(value);
     switch (kind) {
     case BUY_STAMINA:
-        addWrapped(body, L"是否花50钻石购买50体力？\n（每5分钟回复1点）");
+        addWrapped(body, L"是否花50钻石购买50体力？\n（每" + recoveryInterval() + L"回复1点）");
         break;
     case EVOLVE_MATERIAL_SHORT:
         addWrapped(body, L"进阶材料不足", {0, 0});

@@ -154,6 +154,8 @@ public:
     static int getCurrentDayOfWeek();
     /// The (month, day) that is `days` after today.
     static std::pair<int, int> getMonthAndDay(int days);
+    /// Calendar days from today to the day of `seconds`; negative for a day gone by.
+    static int daysUntil(int seconds);
     /// Seconds since the epoch of a calendar time in UTC.
     static std::time_t timegm(const std::tm* time);
 

@@ -10,6 +10,15 @@
 
 namespace vexmoor {
 
+namespace {
+
+std::chrono::sys_days calendarDay(const std::tm& date)
+{
+    return std::chrono::year(date.tm_year + 1900) / (date.tm_mon + 1) / date.tm_mday;
+}
+
+} // namespace
+
 int Util::getStageStarNumber(Chapter::GameDifficulty difficulty, int stage)
 {
     const std::vector<int>& stars = Player::getInstance()->getStars(difficulty);
@@ -72,10 +81,13 @@ int Util::getCurrentDayOfWeek()
 std::pair<int, int> Util::getMonthAndDay(int days)
 {
     namespace chrono = std::chrono;
-    const std::tm today = localTime(now());
-    const chrono::sys_days start = chrono::year(today.tm_year + 1900) / (today.tm_mon + 1) / today.tm_mday;
-    const chrono::year_month_day date = start + chrono::days(days);
+    const chrono::year_month_day date = calendarDay(localTime(now())) + chrono::days(days);
     return {static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
+}
+
+int Util::daysUntil(int seconds)
+{
+    return static_cast<int>((calendarDay(localTime(seconds)) - calendarDay(localTime(now()))).count());
 }
 
 std::time_t Util::timegm(const std::tm* time)

@@ -1,6 +1,7 @@
 #include "BattleTest.h"
 #include "engine/widgets/Widget.h"
 #include "game/battle/EnemyCreateManager.h"
+#include "game/cards/team/BattlePreparePvEInfoLayer.h"
 #include "game/data/CardView.h"
 
 namespace vexmoor {
@@ -184,6 +185,20 @@ TEST_F(ResultTest, TheEndlessTrialPaysForTheSecondsBeyondTheBest)
     EXPECT_EQ(fight({.won = false, .seconds = 125}), (Gain{300, 0}));
     EXPECT_TRUE(isShown("Image_title_lose"));
     EXPECT_EQ(player().NoEndTrialBestTime, 125);
+}
+
+TEST_F(ResultTest, TheEndlessTrialCostsAndPaysTheSameWhateverATypedTrialChoseLast)
+{
+    for (const int lastDifficulty : {0, 3}) {
+        chooseTrial(TheTrialLayer::NO_END, lastDifficulty);
+        player().NoEndTrialBestTime = 0;
+        EXPECT_EQ(BattlePreparePvEInfoLayer::getStaminaCost(), 5) << "after difficulty " << lastDifficulty;
+        const int experience = player().CurrentLvExp;
+        fight({.won = false});
+        EXPECT_EQ(player().CurrentLvExp - experience, 10) << "after difficulty " << lastDifficulty;
+    }
+    chooseTrial(TheTrialLayer::RIDER, 3);
+    EXPECT_EQ(BattlePreparePvEInfoLayer::getStaminaCost(), 8);
 }
 
 } // namespace

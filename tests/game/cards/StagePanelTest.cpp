@@ -51,12 +51,24 @@ TEST_F(StagePanelTest, ATrialsLeaderVariesAndIsTheOneThatTheBattleWillField)
         for (int opening = 0; opening < 12; ++opening) {
             const Card* leader = openTrial(type, 4)->getEnemyTeam().front();
             EXPECT_EQ(leader->getKind(), MainGame::getEnemyCardsByType().front());
-            EXPECT_EQ(leader->m_nStars, 4);
             leaders.insert(leader->getKind());
         }
         EXPECT_GT(leaders.size(), 1u);
     }
     EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+TEST_F(StagePanelTest, ATypedTrialsEnemiesHaveTheStarsAndLevelsOfThoseFought)
+{
+    // (difficulty, stars, level) of every enemy, the leader's as the others'.
+    for (const auto& [difficulty, stars, level] : {std::tuple{1, 1, 15}, {2, 1, 30}, {3, 2, 45}, {5, 3, 75}}) {
+        for (const auto type : {TheTrialLayer::FOOTMAN, TheTrialLayer::RIDER, TheTrialLayer::SHOOTER}) {
+            for (const Card* enemy : openTrial(type, difficulty)->getEnemyTeam()) {
+                EXPECT_EQ(enemy->m_nStars, stars) << "difficulty " << difficulty;
+                EXPECT_EQ(enemy->m_nLevel, level) << "difficulty " << difficulty;
+            }
+        }
+    }
 }
 
 TEST_F(StagePanelTest, TheEndlessTrialHidesSixOfItsWholeTeam)

@@ -156,6 +156,23 @@ TEST_F(CardTest, TenDrawsKeepTheirPromisesAndLimits)
     }
 }
 
+TEST_F(CardTest, TheStarCardMissionCountsTenDrawnCardsWithTheStarsThatTheyAreGiven)
+{
+    PrimeMission& mission = player().m_vPrimeMissions[PrimeMission::STAR_CARDS];
+    for (const auto& [step, stars] : {std::pair{7, 5}, {3, 4}}) {
+        mission.m_nLevel = step;
+        mission.m_nProgress = 0;
+        long given = 0;
+        // Enough draws that a later five-star card is lowered to four in some of them.
+        for (int round = 0; round < 100; ++round) {
+            given +=
+                std::ranges::count(Card::draw10Cards(Card::DIAMOND_DRAW, Card::NO_SPECIAL), stars, &Card::m_nStars);
+            Ref::drainReleasePool();
+        }
+        EXPECT_EQ(mission.m_nProgress, given) << stars << " stars";
+    }
+}
+
 TEST_F(CardTest, StoryEnemiesGrowWithTheStage)
 {
     struct Case {

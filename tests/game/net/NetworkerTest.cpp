@@ -125,7 +125,13 @@ TEST_F(NetworkerTest, RankQueries)
     player().Score = 25;
     client.getPvPRank(note, nullptr);
     EXPECT_EQ(sent(), "GET /1.1/classes/Player?order=-Score,-GearScore&&"
-                      "where=%7B%22Score%22%3A%7B%22%24gte%22%3A25%7D%7D&&count=1&&limit=0");
+                      "where=%7B%22Score%22%3A%7B%22%24gt%22%3A25%7D%7D&&count=1&&limit=0");
+    // Once the player has a row of its own, that row does not count, whatever it holds.
+    player().ID = "r1";
+    player().NoEndTrialBestTime = 70;
+    client.getSurviveRank(note, nullptr);
+    step();
+    EXPECT_EQ(requests.back().get_param_value("where"), R"({"SurviveTime":{"$gt":70},"objectId":{"$ne":"r1"}})");
     EXPECT_EQ(requests.back().get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(requests.back().get_header_value("X-AVOSCloud-Application-Id"), "id");
     EXPECT_EQ(requests.back().get_header_value("X-AVOSCloud-Application-Key"), "key");
@@ -149,7 +155,7 @@ TEST_F(NetworkerTest, ThePanelStaysFromACountToTheEndOfItsList)
     client.getPvPRank([&](bool, void* count) { rank = *static_cast<int*>(count); }, scene());
     EXPECT_TRUE(BackkeyInterface::s_bBackkeyHandled);
     step();
-    EXPECT_EQ(rank, 3);
+    EXPECT_EQ(rank, 4) << "behind the three who are better";
     EXPECT_TRUE(isWaiting());
 
     answerWithRows({{{"Name", Util::encodeText("a\n\xFF" + std::string(500, 'x'))}, {"Score", -4}, {"Team", "256,192"}},

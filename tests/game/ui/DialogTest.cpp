@@ -99,6 +99,7 @@ TEST_F(DialogTest, ADialogOnAnotherNodeSurvivesItsAsker)
 TEST_F(DialogTest, BodiesShowTheirAmounts)
 {
     EXPECT_THAT(body(Kind::BUY_CARD_SLOT, 5000), ElementsAre("是否购买卡槽？需要花费5000金币"));
+    EXPECT_THAT(body(Kind::BUY_STAMINA), ElementsAre("是否花50钻石购买50体力？\n（每4分10秒回复1点）"));
     EXPECT_THAT(body(Kind::DAILY_EVOLVE), ElementsAre("完成：1次卡牌进化", "奖励战队经验:50", "金币:1000"));
     EXPECT_THAT(body(Kind::DAILY_LOGIN_STAMINA), ElementsAre("完成：登录送体力", "获得体力:30"));
     EXPECT_THAT(body(Kind::PRIME_NORMAL_STAGE, 7), ElementsAre("完成：通关普通关卡", "获得钻石:20"));
@@ -107,6 +108,9 @@ TEST_F(DialogTest, BodiesShowTheirAmounts)
     SettingLayer::s_nCoinCount = 100;
     SettingLayer::s_nDiamondCount = 20;
     EXPECT_THAT(body(Kind::GIFT_CODE_REWARD), ElementsAre("领取：100金币，20钻石"));
+    EXPECT_THAT(body(Kind::GIFT_CODE_REWARD), ElementsAre("领取："));
+    SettingLayer::s_strCardName = L"4星火枪手";
+    EXPECT_THAT(body(Kind::GIFT_CODE_REWARD), ElementsAre("领取：4星火枪手"));
     EXPECT_THAT(body(Kind::GIFT_CODE_REWARD), ElementsAre("领取："));
 }
 

@@ -111,7 +111,7 @@ int GameCompleteLayer::calculateXPReward() const
     case ArenaLoss:
         return s_CloudParam.PvPLoseCounter;
     case TrialWin:
-        return 10 * TheTrialLayer::getDifficulty() + 10;
+        return 10 * TheTrialLayer::getPricedDifficulty() + 10;
     default:
         return 0;
     }

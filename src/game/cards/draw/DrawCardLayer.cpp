@@ -16,6 +16,8 @@
 #include "game/util/Util.h"
 #include "platform/Analytics.h"
 
+#include <climits>
+
 namespace vexmoor {
 namespace {
 
@@ -38,6 +40,8 @@ constexpr SpecialLook SPECIAL_LOOKS[]{
     {"Image_SpecialDrawCannon", "Image_SpecialChariotLabel"},
     {"Image_SpecialDraw5Stars", "Image_Special5StarLabel"},
 };
+/// The turn of any camp keeps the layout's picture, heroes of several lands, and promises what the diamond draw does.
+constexpr const char* ANY_CAMP_CAPTION = "Image_Special4StarLabel";
 
 int costOf(Card::DrawCard kind, int count)
 {
@@ -48,6 +52,18 @@ int costOf(Card::DrawCard kind, int count)
 std::int64_t secondsToNextSpecial()
 {
     return Player::getInstance()->DiamondDrawTime + SPECIAL_DRAW_SECONDS - Util::now();
+}
+
+/// Local days from today to the day on which the special changes next: the day its three days run out, or the coming
+/// Tuesday if that comes first, since the daily reset changes it then too. Today's reset has run by the time the
+/// screen asks, so on a Tuesday the coming one is a week away.
+int daysToNextSpecial()
+{
+    constexpr int DAYS_PER_WEEK = 7;
+    const auto due = std::clamp<std::int64_t>(Util::now() + secondsToNextSpecial(), 0, INT_MAX);
+    const int daysToDue = Util::daysUntil(static_cast<int>(due));
+    const int daysToTuesday = (Util::TUESDAY - Util::getCurrentDayOfWeek() + DAYS_PER_WEEK - 1) % DAYS_PER_WEEK + 1;
+    return std::max(0, std::min(daysToDue, daysToTuesday));
 }
 
 bool keepsLosing()
@@ -128,7 +144,7 @@ void DrawCardLayer::setSpecialDrawDeadlineDay()
         label->setColor(DATE_COLOUR);
         Screen::setNumber(label, number);
     };
-    const auto [month, day] = Util::getMonthAndDay(static_cast<int>(secondsToNextSpecial() / SECONDS_PER_DAY));
+    const auto [month, day] = Util::getMonthAndDay(daysToNextSpecial());
     show("Draw_SpecialMonthAtlas", month, -4);
     show("Draw_SpecialDayAtlas", day, -5);
 }
@@ -137,7 +153,14 @@ void DrawCardLayer::setSpecialDrawImage()
 {
     const bool fiveStars = specialDrawType == Player::FIVE_STAR_DRAW;
     const int camp = Player::getInstance()->SameUnitCamp;
+    const bool anyCamp = !fiveStars && camp == Player::ANY_CAMP;
     Screen::find(root, "Image_5Stars")->setVisible(fiveStars);
+    Screen::find(root, ANY_CAMP_CAPTION)->setVisible(anyCamp);
+    if (anyCamp) {
+        for (const SpecialLook& look : SPECIAL_LOOKS)
+            Screen::find(root, look.caption)->setVisible(false);
+        return;
+    }
     if (!fiveStars && (camp < 0 || camp >= CAMP_COUNT))
         return;
     const SpecialLook* shown = &SPECIAL_LOOKS[fiveStars ? CAMP_COUNT : camp];

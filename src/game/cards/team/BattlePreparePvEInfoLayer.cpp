@@ -73,12 +73,11 @@ void shuffleTrialEnemies()
         Util::shuffle(TrialConfig::getTrialEnemyCards(type, TheTrialLayer::getDifficulty()));
 }
 
+/// The stars that the battle gives them, so that their details are those of the enemies fought.
 int enemyStars(bool leader)
 {
-    if (!MainGame::isTrial())
+    if (!MainGame::isTrial() || !TheTrialLayer::isNoEndTrial())
         return Card::getEnemyStars(leader);
-    if (!TheTrialLayer::isNoEndTrial())
-        return TheTrialLayer::getDifficulty();
     return std::max(1, (Player::getInstance()->getNormalStage() - 1) / Chapter::MISSIONS_PER_CHAPTER);
 }
 
@@ -120,7 +119,7 @@ int BattlePreparePvEInfoLayer::getTotalChanceNum()
 
 int BattlePreparePvEInfoLayer::getStaminaCost()
 {
-    return MainGame::isTrial() ? TheTrialLayer::getDifficulty() + TRIAL_BASE_STAMINA
+    return MainGame::isTrial() ? TheTrialLayer::getPricedDifficulty() + TRIAL_BASE_STAMINA
                                : Chapter::getCurStageStaminaCost();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/battle/units/Unit.h"
 #include "game/cards/draw/DrawCardEffectLayer.h"
 #include "game/data/Card.h"
 #include "game/data/Player.h"
@@ -142,9 +143,13 @@ void SettingLayer::payGift(const std::string& reward)
     s_nDiamondCount += diamonds;
     player->updateCoin(coins);
     s_nCoinCount += coins;
+    // The dialog names the card, so it is made first.
+    Card* card = unpackGiftCard(Util::toInt(parts[CARD]));
+    if (card)
+        s_strCardName = Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()];
     Util::showPopDialog(this, this, getLocalZOrder() + 1, PopDialogButtons::OkOnly);
 
-    if (Card* card = unpackGiftCard(Util::toInt(parts[CARD]))) {
+    if (card) {
         hub->createCacheArmature(card->m_ptrUnit);
         DrawCardEffectLayer::reveal({Screen::giveCard(card)});
     }

@@ -16,6 +16,8 @@ public:
     /// What the last gift code granted, until the reward dialog has shown it.
     static inline int s_nCoinCount = 0;
     static inline int s_nDiamondCount = 0;
+    /// The card that it granted, as its stars and its kind's name; empty for none.
+    static inline std::wstring s_strCardName;
 
     static SettingLayer* create() { return make<SettingLayer>(); }
     bool init();
