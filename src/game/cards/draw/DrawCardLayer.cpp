@@ -60,7 +60,8 @@ std::int64_t secondsToNextSpecial()
 int daysToNextSpecial()
 {
     constexpr int DAYS_PER_WEEK = 7;
-    const auto due = std::clamp<std::int64_t>(Util::now() + secondsToNextSpecial(), 0, INT_MAX);
+    const auto due =
+        std::clamp<std::int64_t>(Player::getInstance()->DiamondDrawTime + SPECIAL_DRAW_SECONDS, 0, INT_MAX);
     const int daysToDue = Util::daysUntil(static_cast<int>(due));
     const int daysToTuesday = (Util::TUESDAY - Util::getCurrentDayOfWeek() + DAYS_PER_WEEK - 1) % DAYS_PER_WEEK + 1;
     return std::max(0, std::min(daysToDue, daysToTuesday));
