@@ -18,6 +18,8 @@ constexpr int MAX_LIMIT = 1000;
 /// Room for the longest name that the game takes: 200 characters of four bytes, in Base64.
 constexpr std::size_t MAX_TEXT_BYTES = 2048;
 constexpr std::size_t MAX_NESTING = 8;
+
+/// The comparisons that `where` takes besides equality.
 struct Operator {
     std::string_view name;
     Query::Relation relation;
@@ -28,6 +30,7 @@ constexpr Operator OPERATORS[]{
     {"$gt", Query::Relation::Above},
     {"$ne", Query::Relation::NotEqual},
 };
+
 /// "0" stands for any digit.
 constexpr std::string_view DATE_FORM = "0000-00-00T00:00:00.000Z";
 
