@@ -87,7 +87,7 @@ public:
     void getCloudParamCallback(bool ok, void* data);
 
     // The stored form
-    static const std::array<std::string_view, 72> JSON_TAG;
+    static const std::array<std::string_view, 76> JSON_TAG;
     /// The stored key of a name of `JSON_TAG`.
     static std::string TAG(std::string_view name);
     std::string EncodeMD5String(const std::string& json) const;
@@ -119,7 +119,8 @@ public:
     std::vector<DailyMission> m_vDailyMissions = freshDailyMissions(); ///< always nine
     std::vector<PrimeMission> m_vPrimeMissions = freshPrimeMissions(); ///< always seven
     int PvPRank = 0;
-    int LastRefreshDay = 0;
+    int LastRefreshDay = 0;  ///< the day of the month of the last daily reset
+    int LastRefreshDate = 0; ///< the local date of the last daily reset, in days from 1 January 1970; 0 before one
     int SpecialDrawType = FIVE_STAR_DRAW;
     int SameUnitCamp = 3;
     int PvPTotalWinTimes = 0, PvPTotalLoseTimes = 0;
@@ -131,11 +132,13 @@ public:
     std::string LoginID;
     int LoginCounter = 0; ///< the sign-in day, from 1 once a login has been answered
     int LoginTime = 0;
+    bool SignInOwed = false; ///< the sign-in day `LoginCounter` has begun and its reward is not claimed yet
     int TutorialStep = 0;
     int FirstCardIndex = 0;
     bool FirstTimeLost = true;
     bool AutoFightTip = false, ShowPvPTip = false, ShowTrialTip = false, DrawCardTip = false, ShowHardStageTip = false;
     std::string ExchangedGiftCodeType; ///< the batches of the redeemed codes, joined by commas
+    std::string PendingGiftCode;       ///< a code whose delete was sent and not yet answered, as JSON; empty if none
     bool IsMusicOn = true, IsSoundOn = true;
     bool HasChangedName = false;
     int Diamond = 0, Coin = 0;

@@ -81,6 +81,7 @@ constexpr Member PLAIN_MEMBERS[]{
     {"CoinDrawTime", unlimited(&Player::CoinDrawTime)},
     {"DiamondDrawTime", unlimited(&Player::DiamondDrawTime)},
     {"LastRefreshDay", NumberMember{&Player::LastRefreshDay}},
+    {"LastRefreshDate", NumberMember{&Player::LastRefreshDate}},
     {"SpecialDrawType", between(&Player::SpecialDrawType, Player::FIVE_STAR_DRAW, Player::SAME_CAMP_DRAW)},
     // -1 is the turn of any camp; lower values, which older versions stored, are read as that turn.
     {"SameUnitCamp",
@@ -96,6 +97,7 @@ constexpr Member PLAIN_MEMBERS[]{
     {"LoginCounter", between(&Player::LoginCounter, 0, Player::SIGN_IN_DAYS)},
     {"LoginID", TextMember{&Player::LoginID}},
     {"LoginTime", unlimited(&Player::LoginTime)},
+    {"SignInOwed", FlagMember{&Player::SignInOwed}},
     {"TutorialStep", NumberMember{&Player::TutorialStep}},
     {"FirstCardIndex", between(&Player::FirstCardIndex, 0, 2)},
     {"FirstTimeLost", FlagMember{.field = &Player::FirstTimeLost, .missing = true}},
@@ -104,6 +106,7 @@ constexpr Member PLAIN_MEMBERS[]{
     {"ShowTrialTip", FlagMember{&Player::ShowTrialTip}},
     {"DrawCardTip", FlagMember{&Player::DrawCardTip}},
     {"ExchangedGiftCodeType", TextMember{.field = &Player::ExchangedGiftCodeType, .base64 = true}},
+    {"PendingGiftCode", TextMember{.field = &Player::PendingGiftCode, .base64 = true}},
     {"IsMusicOn", FlagMember{&Player::IsMusicOn}},
     {"IsSoundOn", FlagMember{&Player::IsSoundOn}},
     {"ShowHardStageTip", FlagMember{&Player::ShowHardStageTip}},
