@@ -14,6 +14,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view CLASSES_PATH = "/1.1/classes/";
 constexpr int OK = 200, CREATED = 201, SERVER_ERROR = 500;
+constexpr std::size_t MAX_IDEMPOTENCY_KEY_LENGTH = 64;
 
 Reply jsonReply(int status, const Json& body)
 {
@@ -53,7 +54,8 @@ Reply list(Store& store, const Table& table, std::string_view parameters)
     return jsonReply(OK, body);
 }
 
-Reply route(Store& store, std::string_view method, std::string_view target, std::string_view body)
+Reply route(Store& store, std::string_view method, std::string_view target, std::string_view body,
+            std::string_view idempotencyKey)
 {
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view parameters = target.substr(std::min(path.size() + 1, target.size()));
@@ -74,7 +76,9 @@ Reply route(Store& store, std::string_view method, std::string_view target, std:
         if (const auto updatedAt = store.update(*table, objectId, parseChanges(*table, body)))
             return jsonReply(OK, {{"objectId", objectId}, {"updatedAt", *updatedAt}});
     } else if (method == "DELETE" && isRow && table->deletable) {
-        if (store.remove(*table, objectId))
+        if (idempotencyKey.size() > MAX_IDEMPOTENCY_KEY_LENGTH)
+            throw Refusal(Refusal::BAD_REQUEST, "the idempotency key is too long");
+        if (store.remove(*table, objectId, std::string(idempotencyKey)))
             return jsonReply(OK, Json::object());
     } else {
         throw Refusal(Refusal::FORBIDDEN, "not allowed on this class");
@@ -89,10 +93,11 @@ Reply errorReply(int status, std::string_view reason)
     return jsonReply(status, {{"code", status}, {"error", reason}});
 }
 
-Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body)
+Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body,
+             std::string_view idempotencyKey)
 {
     try {
-        return route(store, method, target, body);
+        return route(store, method, target, body, idempotencyKey);
     } catch (const Refusal& refusal) {
         return errorReply(refusal.status, refusal.what());
     } catch (const DatabaseError& error) {

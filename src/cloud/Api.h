@@ -12,8 +12,13 @@ struct Reply {
     std::string body;
 };
 
-/// Answers one request of a caller who has been let in. `target` is the path and query as they were sent.
-Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body);
+/// The header with which a caller names one delete, so that sending it again after a lost answer is answered alike.
+inline constexpr const char* IDEMPOTENCY_KEY_HEADER = "Idempotency-Key";
+
+/// Answers one request of a caller who has been let in. `target` is the path and query as they were sent, and
+/// `idempotencyKey` the value of that header, empty without one.
+Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body,
+             std::string_view idempotencyKey = {});
 
 Reply errorReply(int status, std::string_view reason);
 

@@ -71,7 +71,8 @@ void Server::Parts::configure()
         return refusal ? Handled::Handled : Handled::Unhandled;
     });
     const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
-        send(response, answer(store, request.method, request.target, request.body));
+        send(response, answer(store, request.method, request.target, request.body,
+                              request.get_header_value(IDEMPOTENCY_KEY_HEADER)));
     };
     const std::string anyPath = ".{0,256}";
     http.Get(anyPath, serve).Post(anyPath, serve).Put(anyPath, serve).Delete(anyPath, serve);

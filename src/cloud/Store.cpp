@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t ID_LENGTH = 24;
 
+/// Which delete removed a row, by its idempotency key. Outside the classes, so no request can read it.
+constexpr const char* REMOVALS = "Removal";
+
 /// One for each order in which the game asks for players, so that a list costs the same among a million of them.
 constexpr const char* INDEXES[] = {
     "CREATE INDEX IF NOT EXISTS PlayerByGear ON Player (GearScore)",
@@ -72,6 +75,8 @@ Store::Store(const std::string& file, std::function<double()> clock, std::option
         });
         database.run("CREATE TABLE IF NOT EXISTS " + nameOf(*table) + " (" + columns + ", PRIMARY KEY (objectId))");
     }
+    database.run("CREATE TABLE IF NOT EXISTS " + std::string(REMOVALS) +
+                 " (class TEXT, objectId TEXT, key TEXT, PRIMARY KEY (class, objectId))");
     for (const char* index : INDEXES)
         database.run(index);
     database.run("COMMIT");
@@ -128,11 +133,33 @@ std::optional<std::string> Store::update(const Table& table, const std::string& 
     return database.changes() > 0 ? std::optional(updatedAt) : std::nullopt;
 }
 
-bool Store::remove(const Table& table, const std::string& objectId)
+bool Store::remove(const Table& table, const std::string& objectId, const std::string& key)
 {
     const std::scoped_lock guard(lock);
-    database.run("DELETE FROM " + nameOf(table) + " WHERE objectId = ?", {objectId});
-    return database.changes() > 0;
+    if (key.empty()) {
+        database.run("DELETE FROM " + nameOf(table) + " WHERE objectId = ?", {objectId});
+        return database.changes() > 0;
+    }
+    // The row and the note of who removed it go together, or neither does.
+    database.run("BEGIN IMMEDIATE");
+    try {
+        database.run("DELETE FROM " + nameOf(table) + " WHERE objectId = ?", {objectId});
+        bool removed = database.changes() > 0;
+        if (removed)
+            database.run("INSERT OR REPLACE INTO " + std::string(REMOVALS) + " VALUES (?, ?, ?)",
+                         {nameOf(table), objectId, key});
+        else
+            removed =
+                !database
+                     .run("SELECT 1 FROM " + std::string(REMOVALS) + " WHERE class = ? AND objectId = ? AND key = ?",
+                          {nameOf(table), objectId, key})
+                     .empty();
+        database.run("COMMIT");
+        return removed;
+    } catch (...) {
+        database.run("ROLLBACK");
+        throw;
+    }
 }
 
 std::vector<Row> Store::find(const Table& table, const Query& query)

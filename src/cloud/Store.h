@@ -48,7 +48,9 @@ public:
     Created create(const Table& table, std::vector<Change> changes);
     /// The row's new `updatedAt`; nothing when there is no such row.
     std::optional<std::string> update(const Table& table, const std::string& objectId, std::vector<Change> changes);
-    bool remove(const Table& table, const std::string& objectId);
+    /// False when there is no such row. With a `key`, a row that a delete of the same key removed counts as removed
+    /// again, so that a caller whose answer was lost can learn that its delete was carried out, and nobody else can.
+    bool remove(const Table& table, const std::string& objectId, const std::string& key = {});
     /// Each row has one value for each of the table's fields.
     std::vector<Row> find(const Table& table, const Query& query);
     std::int64_t count(const Table& table, const Query& query);

@@ -39,7 +39,7 @@ protected:
     }
 
     Answer ask(const std::string& method, const std::string& place, const std::string& body = "",
-               const std::string& key = "key") const
+               const std::string& key = "key", const httplib::Headers& more = {}) const
     {
         httplib::Client client(server->url());
         client.set_url_encode(false);
@@ -49,6 +49,7 @@ protected:
         request.headers = {{"X-AVOSCloud-Application-Id", "id"},
                            {"X-AVOSCloud-Application-Key", key},
                            {"Content-Type", "application/json"}};
+        request.headers.insert(more.begin(), more.end());
         request.body = body;
         const auto result = client.send(request);
         return result ? Answer{result->status, json::parse(result->body, nullptr, false)} : Answer{};
@@ -222,6 +223,37 @@ TEST_F(CloudServerTest, AGiftCodeIsFoundByItsCodeAndDeletedOnce)
     EXPECT_EQ(found["Sequence"], 7);
     for (const int status : {200, 404})
         EXPECT_EQ(ask("DELETE", "GiftCode/" + found["objectId"].get<std::string>()).status, status);
+}
+
+TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOtherIs)
+{
+    {
+        cloud::Store store(file);
+        EXPECT_EQ(cloud::addGiftCode(store, {"ONCE", 7, 0, 30}), "");
+        EXPECT_EQ(cloud::addGiftCode(store, {"SPARE", 7, 0, 30}), "");
+    }
+    const auto idOf = [this](const char* code) {
+        return ask("GET", "GiftCode?where=" + json{{"Code", code}}.dump()).body["results"].at(0)["objectId"];
+    };
+    const std::string row = "GiftCode/" + idOf("ONCE").get<std::string>(), spare = idOf("SPARE");
+    const auto remove = [this](const std::string& place, const std::string& claim) {
+        return ask("DELETE", place, "", "key",
+                   claim.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", claim}})
+            .status;
+    };
+    EXPECT_EQ(remove(row, std::string(65, 'k')), 400);
+    EXPECT_EQ(remove(row, "mine"), 200);
+    const std::tuple<std::string, int> again[]{{"mine", 200}, {"yours", 404}, {"", 404}, {"mine", 200}};
+    for (const auto& [claim, status] : again)
+        EXPECT_EQ(remove(row, claim), status) << claim;
+    EXPECT_EQ(remove("GiftCode/" + spare, "mine"), 200) << "a key names one delete of one row";
+    EXPECT_EQ(remove("GiftCode/nothing", "mine"), 404);
+
+    server.reset();
+    std::string error;
+    server = cloud::Server::start({.databaseFile = file, .applicationId = "id", .applicationKey = "key"}, error);
+    EXPECT_EQ(remove(row, "mine"), 200) << "the note outlives the server";
+    EXPECT_EQ(remove(row, "yours"), 404);
 }
 
 TEST(GiftCardTest, TheBackEndAcceptsExactlyTheCardsThatTheGameHas)

@@ -1,4 +1,5 @@
 """Players and a real back end: the arena, the rankings, gift codes, the sign-in, and a network that lets them down."""
+import base64
 import os
 import sqlite3
 import subprocess
@@ -13,6 +14,11 @@ from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_sav
 INVALID_CODE = "礼品码无效"
 ARENA_CHANCES = 10
 RANKINGS = ("total", "weekly", "trial")
+
+
+def text(stored):
+    """A text member of the record, which is stored in base64 with its ending zero."""
+    return base64.b64decode(stored or "").rstrip(b"\0").decode()
 
 
 def finish_battle(game):
@@ -133,6 +139,77 @@ class GiftCodes(BackendScenario):
                 self.assertEqual((after.Coin, after.Diamond, after.cards),
                                  (before.Coin + coins, before.Diamond, before.cards))
                 self.assertEqual(bool(game.find(kind="PopDialogLayer")), coins > 0)
+
+    def test_a_code_pays_once_in_all_whenever_the_game_ends(self):
+        """The first player's game is killed at each frame of an exchange and started again; the second player types
+        the same code in between. Whoever the back end's delete chose is paid, once."""
+        first, second = self.new_folder(), self.new_folder()
+        write_save(first)
+        write_save(second)
+        for frames in range(4):
+            code, batch = f"ONCE{frames}", 100 + frames
+            self.backend.add_gift_code(code, batch=batch, diamonds=30)
+            with self.subTest(frames=frames):
+                game = self.connect(first)
+                before = read_save(first).Diamond, read_save(second).Diamond
+                enter_gift_code(game, code)
+                game.tap(*game.find(name="Button_exchange").center, settle=0)
+                game.step(frames)
+                game.kill()
+                with self.connect(second) as other:
+                    enter_gift_code(other, code)
+                    other.tap_on(name="Button_exchange")
+                    other.wait_until(lambda: other.find(text=INVALID_CODE) or other.find(kind="PopDialogLayer"))
+                with self.connect(first) as game:
+                    game.wait(1)  # the start settles an exchange whose delete went unanswered
+                saves = read_save(first), read_save(second)
+                self.assertEqual(sum(save.Diamond for save in saves) - sum(before), 30)
+                self.assertEqual(sorted(text(save.ExchangedGiftCodeType).count(str(batch)) for save in saves), [0, 1])
+                self.assertEqual(text(saves[0].PendingGiftCode), "")
+                self.assertEqual(self.gift_codes(), [])
+
+    def test_a_delete_that_went_unanswered_is_settled_by_the_back_end(self):
+        """The look-up gets through and the delete does not. The code stays taken by nobody until one delete is
+        carried out: another player's, or this one's when it is sent again."""
+        for other_first in (True, False):
+            first, second = self.new_folder(), self.new_folder()
+            write_save(first)
+            write_save(second)
+            code = f"LOST{other_first}"
+            self.backend.add_gift_code(code, batch=7, diamonds=30)
+            with self.subTest(other_first=other_first), self.connect(first) as game:
+                before = read_save(first).Diamond
+                enter_gift_code(game, code)
+                game.tap(*game.find(name="Button_exchange").center, settle=0)
+                game.send("network down")  # the look-up is already on its way
+                expect_toast(game, NETWORK_FAILED)
+                self.assertEqual(read_save(first).Diamond, before)
+                self.assertIn("objectId", text(read_save(first).PendingGiftCode))
+                self.assertEqual(len(self.gift_codes()), 1)
+                if other_first:
+                    with self.connect(second) as other:
+                        enter_gift_code(other, code)
+                        other.tap_on(name="Button_exchange")
+                        other.wait_for(kind="PopDialogLayer")
+                    self.assertEqual(read_save(second).Diamond - 500, 30)
+                game.send("network up")
+                game.tap_on(name="Button_exchange")  # settles the waiting code first
+                if other_first:
+                    expect_toast(game, NETWORK_FAILED)
+                else:
+                    game.wait_for(kind="PopDialogLayer")
+                after = read_save(first)
+                self.assertEqual(after.Diamond - before, 0 if other_first else 30)
+                self.assertEqual(text(after.PendingGiftCode), "")
+                self.assertEqual(self.gift_codes(), [])
+                if not other_first:
+                    game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_exchange")  # now the code itself is looked up, and is gone
+                    expect_toast(game, INVALID_CODE)
+
+    def gift_codes(self):
+        with closing(sqlite3.connect(self.backend.database)) as database:
+            return database.execute("SELECT Code FROM GiftCode").fetchall()
 
     def expect_refusal(self, game):
         before = digest_on_disk(game.data_dir)

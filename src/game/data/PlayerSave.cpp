@@ -228,6 +228,8 @@ void Player::Deserialize()
         readRecord(record);
     }
     cloudLogin([this](bool ok, void* data) { cloudLoginCallback(ok, data); }, nullptr);
+    // A gift code whose delete went unanswered when the game last ended; its reward is paid if the delete was ours.
+    settleGiftCode({}, nullptr);
 }
 
 void Player::createNewRecord()

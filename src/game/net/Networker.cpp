@@ -64,7 +64,8 @@ void CloudConfig::set(const CloudConfig& config)
 }
 
 void Networker::sendCloudCommand(HttpRequest::Method method, const std::string& path, const std::string& body,
-                                 const std::string& tag, CloudCallback callback, Node* node)
+                                 const std::string& tag, CloudCallback callback, Node* node,
+                                 const std::vector<std::string>& extraHeaders)
 {
     BackkeyInterface::s_bBackkeyHandled = true;
     m_callback = std::move(callback);
@@ -84,6 +85,7 @@ void Networker::sendCloudCommand(HttpRequest::Method method, const std::string& 
         else
             removeWaittingPan(panelNode);
     };
+    request.headers.insert(request.headers.end(), extraHeaders.begin(), extraHeaders.end());
     HttpClient::send(std::move(request), completion);
 
     if (!isList(tag))
@@ -96,6 +98,13 @@ void Networker::onHttpRequestCompleted(const HttpResponse& response, Node* node)
     if (recoverLostRow(response, panelNode))
         return;
     const bool answered = response.succeeded() && decodeResponseData(response.body, response.tag);
+    if (answered && std::exchange(m_bGiftCodeClaimed, false)) {
+        removeWaittingPan(panelNode);
+        settleGiftCode(m_callback, panelNode);
+        return;
+    }
+    if (!answered && response.tag == RequestTag::DELETE_GIFT_CODE)
+        giftCodeDeleteFailed(response);
     if (!answered)
         report(false);
     // A count's caller follows it with a request for the list, whose end takes the panel down.
@@ -120,6 +129,7 @@ bool Networker::decodeResponseData(const std::string& body, const std::string& t
         {GET_SURVIVE_LIST, &Networker::handleGetSurviveRankList},
         {LOGIN, &Networker::handleCloudLogin},
         {EXCHANGE_GIFT_CODE, &Networker::handleExchangeGiftCode},
+        {DELETE_GIFT_CODE, &Networker::handleDeleteGiftCode},
     };
     const auto handler = HANDLERS.find(tag);
     if (handler == HANDLERS.end())
@@ -130,6 +140,12 @@ bool Networker::decodeResponseData(const std::string& body, const std::string& t
         return false;
     (this->*handler->second)(reply);
     return true;
+}
+
+bool Networker::isBackEndRefusal(const HttpResponse& response)
+{
+    constexpr int FIRST_ERROR_STATUS = 400;
+    return response.status >= FIRST_ERROR_STATUS && JSONNode::parse(response.body).isObject();
 }
 
 void Networker::report(bool success, void* data)

@@ -35,7 +35,9 @@ public:
     };
     struct GiftCodeResult {
         bool accepted = false;
-        std::string Type; ///< the reward: coins, diamonds and a packed card, joined by commas
+        std::string Type;     ///< the reward: coins, diamonds and a packed card, joined by commas
+        bool paid = false;    ///< the reward was sound and is in the record
+        Card* card = nullptr; ///< the card it gave, already among the player's
     };
 
     static CloudParam s_CloudParam;
@@ -75,9 +77,15 @@ public:
 
     // Login and gift codes
     void cloudLogin(CloudCallback callback, Node* node);
-    /// `data` points at a `GiftCodeResult`.
+    /// `data` points at a `GiftCodeResult`. An accepted code is paid only once its delete has been carried out, and the
+    /// callback comes after that delete.
     void exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node);
-    void deleteGiftCode(const std::string& objectId, CloudCallback callback);
+    /// Sends the delete of the pending claim again, and pays it if it is carried out; `data` as above. Fails at once
+    /// while a delete is under way, and does nothing when no claim is pending.
+    void settleGiftCode(CloudCallback callback, Node* node);
+    static bool hasPendingGiftCode();
+    /// The delete of a pending claim carries the claim's key.
+    void deleteGiftCode(const std::string& objectId, CloudCallback callback, Node* node = nullptr);
     /// Players and codes are seeded on the server, so these two send nothing.
     void createFakePlayer(const CloudCallback&) {}
     void addGiftCode(const CloudCallback&) {}
@@ -98,11 +106,14 @@ protected:
 
 private:
     void sendCloudCommand(HttpRequest::Method method, const std::string& path, const std::string& body,
-                          const std::string& tag, CloudCallback callback, Node* node);
+                          const std::string& tag, CloudCallback callback, Node* node,
+                          const std::vector<std::string>& extraHeaders = {});
     void onHttpRequestCompleted(const HttpResponse& response, Node* node);
     /// After the back end has answered that the player's own row is not there: forgets it, and true when the request
     /// has been sent again in another form, whose reply is the one that counts.
     bool recoverLostRow(const HttpResponse& response, Node* node);
+    /// The back end answered, and refused: an error status with its JSON error, not a web server's page.
+    static bool isBackEndRefusal(const HttpResponse& response);
     /// False when the body is not JSON.
     bool decodeResponseData(const std::string& body, const std::string& tag);
     static std::string rowPath(const std::string& objectId);
@@ -124,8 +135,12 @@ private:
     void handleGetRankList(const JSONNode& reply, RankListType type);
     void handleCloudLogin(const JSONNode& reply);
     void handleExchangeGiftCode(const JSONNode& reply);
+    void handleDeleteGiftCode(const JSONNode& reply);
+    void giftCodeDeleteFailed(const HttpResponse& response);
 
     CloudCallback m_callback;
+    /// Set by a look-up that accepted a code, whose delete is sent next.
+    bool m_bGiftCodeClaimed = false;
     /// Requests hold this weakly, and so learn that their sender has gone.
     std::shared_ptr<Networker*> m_ptrSelf = std::make_shared<Networker*>(this);
 };

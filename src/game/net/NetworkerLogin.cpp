@@ -1,4 +1,4 @@
-// The login, whose server time drives the sign-in days, and gift codes.
+// The login, whose server time drives the sign-in days.
 
 #include "game/net/Networker.h"
 
@@ -15,26 +15,10 @@ namespace {
 
 using enum HttpRequest::Method;
 
-/// A player may redeem one code of each batch, and several of the open one.
-constexpr int OPEN_BATCH = 0, OPEN_BATCH_CODES = 5;
-
 bool isLaterLocalDay(int time, int earlier)
 {
     const std::tm day = Util::localTime(time), earlierDay = Util::localTime(earlier);
     return std::pair(day.tm_year, day.tm_yday) > std::pair(earlierDay.tm_year, earlierDay.tm_yday);
-}
-
-bool mayRedeem(int batch)
-{
-    const std::vector<std::string> redeemed = Util::split(Player::getInstance()->ExchangedGiftCodeType, ',');
-    return std::ranges::count(redeemed, Util::TtoS(batch)) < (batch == OPEN_BATCH ? OPEN_BATCH_CODES : 1);
-}
-
-void appendExchangedGiftCode(int batch)
-{
-    Player& player = *Player::getInstance();
-    player.ExchangedGiftCodeType += (player.ExchangedGiftCodeType.empty() ? "" : ",") + Util::TtoS(batch);
-    player.save2Flash();
 }
 
 } // namespace
@@ -97,29 +81,6 @@ void Networker::handleCloudLogin(const JSONNode& reply)
         return;
     }
     report(true);
-}
-
-void Networker::exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node)
-{
-    sendCloudCommand(Get, queryPath({where(JSONNode::object({{"Code", code}}))}), "", RequestTag::EXCHANGE_GIFT_CODE,
-                     std::move(callback), node);
-}
-
-void Networker::handleExchangeGiftCode(const JSONNode& reply)
-{
-    const JSONNode row = JSONHelper::optFirstJSONNode(JSONHelper::optArray(reply, "results"));
-    const int batch = JSONHelper::optInt(row, "Sequence", OPEN_BATCH);
-    GiftCodeResult result{.accepted = row.isObject() && mayRedeem(batch), .Type = JSONHelper::optString(row, "Type")};
-    if (result.accepted)
-        appendExchangedGiftCode(batch);
-    report(true, &result);
-    if (result.accepted)
-        deleteGiftCode(JSONHelper::optString(row, "objectId"), {});
-}
-
-void Networker::deleteGiftCode(const std::string& objectId, CloudCallback callback)
-{
-    sendCloudCommand(Delete, rowPath(objectId), "", RequestTag::DELETE_GIFT_CODE, std::move(callback), nullptr);
 }
 
 } // namespace vexmoor

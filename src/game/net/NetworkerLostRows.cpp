@@ -6,7 +6,6 @@
 
 #include "game/data/Player.h"
 #include "game/net/RequestTags.h"
-#include "game/util/JSONNode.h"
 
 namespace vexmoor {
 
@@ -23,7 +22,7 @@ bool isOnPlayerRow(const std::string& tag)
 
 bool Networker::recoverLostRow(const HttpResponse& response, Node* node)
 {
-    if (response.status != HTTP_NOT_FOUND || !JSONNode::parse(response.body).isObject())
+    if (response.status != HTTP_NOT_FOUND || !isBackEndRefusal(response))
         return false;
     Player& player = *Player::getInstance();
     if (response.tag == RequestTag::LOGIN && !player.LoginID.empty()) {

@@ -385,5 +385,75 @@ TEST_F(NetworkerTest, GiftCodesAreLimitedByBatchAndDeletedOnceAccepted)
     EXPECT_EQ(player().ExchangedGiftCodeType, "17,7,0,0,0,0,0");
 }
 
+TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
+{
+    struct Outcome {
+        bool success = false, paid = false;
+    };
+    const auto exchange = [&] {
+        std::vector<Outcome> outcomes;
+        client.exchangeGiftCode(
+            "CODE",
+            [&](bool success, void* data) {
+                const auto* result = static_cast<Networker::GiftCodeResult*>(data);
+                outcomes.push_back({success, result && result->accepted && result->paid});
+            },
+            scene());
+        step(3);
+        return outcomes;
+    };
+    const auto deletes = [&] { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); };
+    const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
+    const std::string unanswered = "<html>Please sign in to this network.</html>";
+    // The delete's answer, and whether it pays; a delete that the back end refused leaves the code to others.
+    const std::tuple<std::string, int, bool> answers[]{{R"({"code":404,"error":"no such row"})", 404, false},
+                                                       {R"({"code":500,"error":"the database failed"})", 500, false},
+                                                       {"{}", 200, true}};
+    for (const auto& [body, status, pays] : answers) {
+        const int diamonds = player().getDiamond();
+        answerWithRows(Json::array({row}));
+        answerWith(body, status, "DELETE");
+        const std::vector<Outcome> outcomes = exchange();
+        ASSERT_EQ(outcomes.size(), 1u) << body;
+        EXPECT_EQ(outcomes[0].success, pays) << body;
+        EXPECT_EQ(outcomes[0].paid, pays) << body;
+        EXPECT_FALSE(Networker::hasPendingGiftCode()) << body;
+        EXPECT_EQ(requests.back().method, "DELETE");
+        EXPECT_FALSE(requests.back().get_header_value("Idempotency-Key").empty());
+        restart();
+        EXPECT_EQ(player().getDiamond() - diamonds, pays ? 30 : 0) << body;
+        EXPECT_EQ(player().ExchangedGiftCodeType, pays ? "7" : "") << body;
+    }
+
+    // Without an answer from the back end the delete may have been carried out: the code waits, unpaid, and every
+    // start sends the same delete again until one is answered.
+    player().ExchangedGiftCodeType.clear();
+    for (const auto& [body, status] : {std::pair(unanswered, 200), std::pair(unanswered, 502)}) {
+        const int diamonds = player().getDiamond();
+        answerWithRows(Json::array({row}));
+        answerWith(body, status, "DELETE");
+        EXPECT_FALSE(exchange().at(0).success) << status;
+        const std::string key = requests.back().get_header_value("Idempotency-Key");
+        restart();
+        step(3);
+        EXPECT_EQ(requests.back().method, "DELETE");
+        EXPECT_EQ(requests.back().get_header_value("Idempotency-Key"), key) << "the same delete";
+        EXPECT_EQ(player().getDiamond(), diamonds);
+        EXPECT_TRUE(Networker::hasPendingGiftCode());
+
+        answerWith("{}", 200, "DELETE");
+        restart();
+        step(3);
+        EXPECT_EQ(player().getDiamond() - diamonds, 30);
+        EXPECT_FALSE(Networker::hasPendingGiftCode());
+        const auto sent = deletes();
+        restart();
+        step(3);
+        EXPECT_EQ(deletes(), sent) << "a settled code is not sent again";
+        EXPECT_EQ(player().getDiamond() - diamonds, 30);
+        player().ExchangedGiftCodeType.clear();
+    }
+}
+
 } // namespace
 } // namespace vexmoor

@@ -58,6 +58,8 @@ bool MainMenuScene::init()
     createRankBar();
     initResearchData();
     resetInboxCards();
+    // A gift code's delete that went unanswered is tried again whenever the town is made.
+    Player::getInstance()->settleGiftCode({}, nullptr);
     createResourceShowLayer();
     createResourceDlgLayer();
     Util::loadSound(menuSounds());

@@ -5,6 +5,7 @@
 #include "game/battle/units/Unit.h"
 #include "game/cards/draw/DrawCardEffectLayer.h"
 #include "game/data/Card.h"
+#include "game/data/CardView.h"
 #include "game/data/Player.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/ui/PopDialogContentFactory.h"
@@ -116,7 +117,10 @@ void SettingLayer::handleExchangeGiftCode(const std::string& code)
     const auto callback = [this](bool success, void* data) {
         giftCodeCallback(success, static_cast<const GiftCodeResult*>(data));
     };
-    exchangeGiftCode(code, callback, MainMenuScene::s_ptrMainMenu);
+    if (hasPendingGiftCode())
+        settleGiftCode(callback, MainMenuScene::s_ptrMainMenu);
+    else
+        exchangeGiftCode(code, callback, MainMenuScene::s_ptrMainMenu);
 }
 
 void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
@@ -124,38 +128,49 @@ void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
     if (!success)
         Screen::toast(this, Z_TOAST, ToastLayer::CONNECT_TO_NET_FAILED);
     else if (result && result->accepted)
-        payGift(result->Type);
+        showGift(*result);
     else if (result)
         Screen::toast(this, Z_TOAST, ToastLayer::INVALID_GIFT_CODE);
 }
 
-void SettingLayer::payGift(const std::string& reward)
+Card* SettingLayer::creditGift(const std::string& reward, bool& paid)
 {
     enum Part { COINS, DIAMONDS, CARD, PART_COUNT };
     const std::vector<std::string> parts = Util::split(reward, ',');
-    if (parts.size() != PART_COUNT)
-        return;
+    paid = parts.size() == PART_COUNT;
+    if (!paid)
+        return nullptr;
 
     Player* player = Player::getInstance();
-    MainMenuScene* hub = MainMenuScene::s_ptrMainMenu;
     const int coins = Util::toInt(parts[COINS]), diamonds = Util::toInt(parts[DIAMONDS]);
     player->updateDiamond(diamonds);
     s_nDiamondCount += diamonds;
     player->updateCoin(coins);
     s_nCoinCount += coins;
-    // The dialog names the card, so it is made first.
     Card* card = unpackGiftCard(Util::toInt(parts[CARD]));
-    if (card)
-        s_strCardName = Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()];
-    Util::showPopDialog(this, this, getLocalZOrder() + 1, PopDialogButtons::OkOnly);
-
-    if (card) {
+    if (!card)
+        return nullptr;
+    s_strCardName = Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()];
+    // Before the loading scene has made every card's picture, it makes this one's too, in its turn.
+    if (CardView::s_lCardViews.size() == player->CardInBox.size())
+        Screen::giveCard(card);
+    else
+        player->CardInBox.push_back(card);
+    if (MainMenuScene* hub = MainMenuScene::s_ptrMainMenu) {
         hub->createCacheArmature(card->m_ptrUnit);
-        DrawCardEffectLayer::reveal({Screen::giveCard(card)});
+        hub->refreshUI();
     }
+    return card;
+}
 
-    player->save2Flash();
-    hub->refreshUI();
+void SettingLayer::showGift(const GiftCodeResult& result)
+{
+    if (!result.paid)
+        return;
+    Util::showPopDialog(this, this, getLocalZOrder() + 1, PopDialogButtons::OkOnly);
+    if (CardView* view = result.card ? CardView::findInBag(result.card) : nullptr)
+        DrawCardEffectLayer::reveal({view});
+    MainMenuScene::s_ptrMainMenu->refreshUI();
     Util::playSound(Sounds::DRAW_CARD);
 }
 

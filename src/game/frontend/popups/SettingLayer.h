@@ -22,7 +22,11 @@ public:
     static SettingLayer* create() { return make<SettingLayer>(); }
     bool init();
 
+    /// Looks the code up, or first settles a code whose delete is still unanswered.
     void handleExchangeGiftCode(const std::string& code);
+    /// Pays a code's reward, "coins,diamonds,packed card", into the record and notes it for the reward dialog, without
+    /// saving. `paid` is false for a reward of another form, which pays nothing. Returns the card given, if any.
+    static Card* creditGift(const std::string& reward, bool& paid);
 
     Node* createPopDialogContent() override;
     void popDialogOkButtonClicked() override {}
@@ -34,8 +38,8 @@ private:
     void buttonClicked(Ref* sender, TouchEventType type);
     void flipSwitch(bool& on);
     void giftCodeCallback(bool success, const GiftCodeResult* result);
-    /// `reward` is a code's "coins,diamonds,packed card"; anything else pays nothing.
-    void payGift(const std::string& reward);
+    /// Shows what an accepted code has paid.
+    void showGift(const GiftCodeResult& result);
 
     Button* m_ptrCloseButton = nullptr;
     Button* m_ptrExchangeButton = nullptr;

@@ -1,0 +1,168 @@
+// Gift codes. The back end's delete decides who gets a code: the reward is paid when the delete has been carried out,
+// in the same save that records the code as redeemed. Until its answer has come, the code waits in the record as the
+// pending claim, so that a game that ends in between settles it at its next start by sending the same delete again.
+
+#include "game/net/Networker.h"
+
+#include "engine/core/Entropy.h"
+#include "game/data/Player.h"
+#include "game/frontend/popups/SettingLayer.h"
+#include "game/net/RequestTags.h"
+#include "game/util/JSONHelper.h"
+#include "game/util/JSONNode.h"
+#include "game/util/Util.h"
+
+#include <random>
+
+namespace vexmoor {
+
+namespace {
+
+using enum HttpRequest::Method;
+
+/// A player may redeem one code of each batch, and several of the open one.
+constexpr int OPEN_BATCH = 0, OPEN_BATCH_CODES = 5;
+constexpr int CLAIM_KEY_LENGTH = 24;
+/// The header that names a delete, and the longest value that the back end takes.
+constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
+constexpr std::size_t MAX_CLAIM_KEY_LENGTH = 64;
+
+/// The claim whose delete was sent and not answered, as the record keeps it.
+struct Claim {
+    std::string objectId, key, reward;
+    int batch = OPEN_BATCH;
+};
+
+std::optional<Claim> pendingClaim()
+{
+    const JSONNode stored = JSONNode::parse(Player::getInstance()->PendingGiftCode);
+    const std::string objectId = JSONHelper::optString(stored, "objectId");
+    if (objectId.empty())
+        return std::nullopt;
+    return Claim{.objectId = objectId,
+                 .key = JSONHelper::optString(stored, "Key"),
+                 .reward = JSONHelper::optString(stored, "Type"),
+                 .batch = JSONHelper::optInt(stored, "Sequence", OPEN_BATCH)};
+}
+
+void storeClaim(const Claim& claim)
+{
+    Player& player = *Player::getInstance();
+    player.PendingGiftCode =
+        JSONNode::object(
+            {{"objectId", claim.objectId}, {"Sequence", claim.batch}, {"Type", claim.reward}, {"Key", claim.key}})
+            .write();
+    player.save2Flash();
+}
+
+/// Names this one delete among all players' of the same code: the installation's login row, which is its own, and
+/// letters that nobody can guess.
+std::string newClaimKey()
+{
+    constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 generator(Entropy::seed());
+    std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);
+    std::string key = Player::getInstance()->LoginID;
+    key += key.empty() ? "" : "-";
+    for (int letter = 0; letter < CLAIM_KEY_LENGTH; ++letter)
+        key += LETTERS[pick(generator)];
+    return key.substr(key.size() > MAX_CLAIM_KEY_LENGTH ? key.size() - MAX_CLAIM_KEY_LENGTH : 0);
+}
+
+bool mayRedeem(int batch)
+{
+    const std::vector<std::string> redeemed = Util::split(Player::getInstance()->ExchangedGiftCodeType, ',');
+    return std::ranges::count(redeemed, Util::TtoS(batch)) < (batch == OPEN_BATCH ? OPEN_BATCH_CODES : 1);
+}
+
+void appendExchangedGiftCode(int batch)
+{
+    Player& player = *Player::getInstance();
+    player.ExchangedGiftCodeType += (player.ExchangedGiftCodeType.empty() ? "" : ",") + Util::TtoS(batch);
+}
+
+/// One delete at a time, so that two answers of the same claim cannot both pay it.
+bool s_bDeleteUnderWay = false;
+
+} // namespace
+
+bool Networker::hasPendingGiftCode()
+{
+    return pendingClaim().has_value();
+}
+
+void Networker::exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node)
+{
+    sendCloudCommand(Get, queryPath({where(JSONNode::object({{"Code", code}}))}), "", RequestTag::EXCHANGE_GIFT_CODE,
+                     std::move(callback), node);
+}
+
+void Networker::handleExchangeGiftCode(const JSONNode& reply)
+{
+    const JSONNode row = JSONHelper::optFirstJSONNode(JSONHelper::optArray(reply, "results"));
+    const int batch = JSONHelper::optInt(row, "Sequence", OPEN_BATCH);
+    const std::string objectId = JSONHelper::optString(row, "objectId");
+    if (row.isObject() && !objectId.empty() && mayRedeem(batch) && !hasPendingGiftCode()) {
+        // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted).
+        storeClaim(
+            {.objectId = objectId, .key = newClaimKey(), .reward = JSONHelper::optString(row, "Type"), .batch = batch});
+        m_bGiftCodeClaimed = true;
+        return;
+    }
+    GiftCodeResult refused{.accepted = false, .Type = JSONHelper::optString(row, "Type")};
+    report(true, &refused);
+}
+
+void Networker::settleGiftCode(CloudCallback callback, Node* node)
+{
+    const std::optional<Claim> claim = pendingClaim();
+    if (!claim)
+        return;
+    if (s_bDeleteUnderWay) { // its answer settles the claim
+        if (callback)
+            callback(false, nullptr);
+        return;
+    }
+    deleteGiftCode(claim->objectId, std::move(callback), node);
+}
+
+void Networker::deleteGiftCode(const std::string& objectId, CloudCallback callback, Node* node)
+{
+    const std::optional<Claim> claim = pendingClaim();
+    std::vector<std::string> headers;
+    if (claim && claim->objectId == objectId && !claim->key.empty())
+        headers.push_back(std::string(IDEMPOTENCY_KEY) + ": " + claim->key);
+    s_bDeleteUnderWay = true;
+    sendCloudCommand(Delete, rowPath(objectId), "", RequestTag::DELETE_GIFT_CODE, std::move(callback), node, headers);
+}
+
+void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
+{
+    s_bDeleteUnderWay = false;
+    const std::optional<Claim> claim = pendingClaim();
+    if (!claim) { // the answer to a delete that was already settled
+        report(true, nullptr);
+        return;
+    }
+    Player& player = *Player::getInstance();
+    appendExchangedGiftCode(claim->batch);
+    player.PendingGiftCode.clear();
+    GiftCodeResult result{.accepted = true, .Type = claim->reward};
+    result.card = SettingLayer::creditGift(claim->reward, result.paid);
+    player.save2Flash();
+    report(true, &result);
+}
+
+void Networker::giftCodeDeleteFailed(const HttpResponse& response)
+{
+    s_bDeleteUnderWay = false;
+    // The back end's own refusal means that the delete was not carried out: the code is not this player's. Without
+    // one the delete may have been carried out, and is sent again later.
+    if (isBackEndRefusal(response) && hasPendingGiftCode()) {
+        Player& player = *Player::getInstance();
+        player.PendingGiftCode.clear();
+        player.save2Flash();
+    }
+}
+
+} // namespace vexmoor
