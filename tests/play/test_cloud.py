@@ -14,6 +14,7 @@ from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_sav
 INVALID_CODE = "礼品码无效"
 ARENA_CHANCES = 10
 RANKINGS = ("total", "weekly", "trial")
+HOUR = 3600
 
 
 def text(stored):
@@ -33,6 +34,16 @@ def fight_in_arena(game):
     game.tap_on(name="Button_fight")
     finish_battle(game)
     return texts
+
+
+def signed_days(game):
+    """How many days the open sign-in shows as signed: those before the day that it pays."""
+    return len([node for node in game.tree() if (node.name or "").startswith("Image_signed_tip_")])
+
+
+def kill_in_background(game):
+    game.send("background")
+    game.kill()
 
 
 def ranked(game, names):
@@ -324,8 +335,7 @@ class SignIn(Scenario):
             before = read_save(self.folder)
             with Game(self.folder, time=START_TIME + elapsed * DAY) as game:
                 road.start(game)
-                marks = [node for node in game.tree() if (node.name or "").startswith("Image_signed_tip_")]
-                self.assertEqual(len(marks), day - 1)
+                self.assertEqual(signed_days(game), day - 1)
                 if day % 3:  # on the other days, closing alone must pay
                     self.claim(game, day)
                 game.tap_on(name="Button_close")
@@ -339,6 +349,33 @@ class SignIn(Scenario):
         with Game(self.folder, time=START_TIME + 15 * DAY + 3600) as game:
             road.start(game)
             self.assertFalse(game.find(kind="SignInLayer"))
+
+    def test_a_day_left_unclaimed_when_the_game_ends_is_paid_once_at_the_next_start(self):
+        # (how the game ends while the sign-in of day 2 is open, seconds until the next start)
+        cases = ("quit", Game.quit, HOUR), ("killed", kill_in_background, HOUR), ("killed", kill_in_background, DAY)
+        for ending, end, away in cases:
+            with self.subTest(ending, away=away):
+                folder = self.new_folder()
+                write_save(folder)
+                with Game(folder) as game:
+                    road.to_hub(game)  # closing the sign-in pays day 1
+                game = Game(folder, time=START_TIME + DAY)
+                self.addCleanup(game.kill)
+                road.start(game)
+                self.assertTrue(game.find(kind="SignInLayer"))
+                before = read_save(folder)
+                self.assertEqual(before.LoginCounter, 2, "the daily reset has saved the new day")
+                end(game)
+
+                for later, opens in ((away, True), (away + HOUR, False)):
+                    with Game(folder, time=START_TIME + DAY + later) as game:
+                        road.start(game)
+                        self.assertEqual(bool(game.find(kind="SignInLayer")), opens, "whether the sign-in opens")
+                        if opens:
+                            self.assertEqual(signed_days(game), 1, "day 2 is still the one to claim")
+                            game.tap_on(name="Button_close")
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
 
     def claim(self, game, day):
         coins, diamonds, cards = self.REWARDS[day - 1]
@@ -363,7 +400,7 @@ class LostRows(Scenario):
         with Game(self.folder, time=time) as game:
             road.start(game)
             self.assertTrue(game.find(kind="SignInLayer"), "the sign-in opens")
-            signed = len([node for node in game.tree() if (node.name or "").startswith("Image_signed_tip_")])
+            signed = signed_days(game)
             game.tap_on(name="Button_close")
             return signed
 

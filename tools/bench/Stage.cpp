@@ -46,7 +46,7 @@ void start()
     advance();
     Player& player = *Player::getInstance();
     player.TutorialStep = Tutorial::s_tutorialStep = Tutorial::FINISHED;
-    player.m_bNewLoginDay = false;
+    player.m_bNewLoginDay = player.SignInOwed = false;
     player.AutoFightTip = true;
     player.CardSlot = Player::MAX_CARD_SLOTS;
 }

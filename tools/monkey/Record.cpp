@@ -16,9 +16,9 @@ using namespace vexmoor;
 namespace {
 
 /// Nothing is lost with these: every battle clears the first, the clock restores the arena's chances, and the rest come
-/// from the cloud again. The day's login is stored with its reward.
+/// from the cloud again. The day's login, and the reward that it owes, are stored with the next save.
 constexpr std::array SAVED_LATER{"AutoFight", "PvPChanceNum", "PvPRcvStartTime", "PvPRank",
-                                 "LoginID",   "LoginTime",    "LoginCounter"};
+                                 "LoginID",   "LoginTime",    "LoginCounter",    "SignInOwed"};
 
 void require(bool holds, const char* what)
 {

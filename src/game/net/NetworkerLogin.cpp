@@ -8,6 +8,7 @@
 #include "game/util/Util.h"
 
 #include <climits>
+#include <utility>
 
 namespace vexmoor {
 
@@ -63,7 +64,9 @@ void Networker::handleCloudLogin(const JSONNode& reply)
             return;
         player.m_bNewLoginDay = true;
         player.LoginTime = time;
-        player.LoginCounter = player.LoginCounter % Player::SIGN_IN_DAYS + 1;
+        // A day whose reward was never claimed is still the one to claim, so the counter moves on only past a claim.
+        if (!std::exchange(player.SignInOwed, true))
+            player.LoginCounter = player.LoginCounter % Player::SIGN_IN_DAYS + 1;
     };
     if (!updatedAt.empty()) {
         countDay(decodeUtcTime(updatedAt));
@@ -72,7 +75,7 @@ void Networker::handleCloudLogin(const JSONNode& reply)
         if (player.LoginCounter > 0) { // a new row for a record that has signed in before, after its row was lost
             countDay(decodeUtcTime(createdAt));
         } else {
-            player.m_bNewLoginDay = true;
+            player.m_bNewLoginDay = player.SignInOwed = true;
             player.LoginTime = decodeUtcTime(createdAt);
             player.LoginCounter = 1;
         }

@@ -345,7 +345,7 @@ TEST_F(NetworkerTest, TheServersDateDrivesTheSignInDays)
     client.cloudLogin(note, nullptr);
     EXPECT_EQ(sent(), R"(POST /1.1/classes/Login {"Counter":0})");
     EXPECT_EQ(player().LoginTime, 1451521800);
-    EXPECT_TRUE(player().m_bNewLoginDay);
+    EXPECT_TRUE(player().m_bNewLoginDay && player().SignInOwed);
 
     player().LoginCounter = 14;
     const std::tuple<const char*, bool, int> logins[]{{"2015-12-31T23:59:00.000Z", false, 14},
@@ -354,12 +354,35 @@ TEST_F(NetworkerTest, TheServersDateDrivesTheSignInDays)
                                                       {"2015-12-31T00:00:00.000Z", false, 15},
                                                       {"2016-03-04T05:06:07.890Z", true, 1}};
     for (const auto& [date, newDay, counter] : logins) {
-        player().m_bNewLoginDay = false;
+        player().m_bNewLoginDay = player().SignInOwed = false; // each day claimed before the next login
         answerWith(Json{{"updatedAt", date}}.dump());
         client.cloudLogin(note, nullptr);
         EXPECT_THAT(sent(), testing::StartsWith("PUT /1.1/classes/Login/L "));
-        EXPECT_EQ(std::pair(player().m_bNewLoginDay, player().LoginCounter), std::pair(newDay, counter)) << date;
+        EXPECT_EQ(std::tuple(player().m_bNewLoginDay, player().SignInOwed, player().LoginCounter),
+                  std::tuple(newDay, newDay, counter))
+            << date;
     }
+}
+
+TEST_F(NetworkerTest, ADayLeftUnclaimedIsStillTheDayToClaimAtALaterLogin)
+{
+    player().LoginID = "L";
+    player().LoginCounter = 2;
+    player().LoginTime = 1736942400; // 2025-01-15 12:00 UTC
+    player().SignInOwed = true;
+    const auto login = [&](const char* date) {
+        player().m_bNewLoginDay = false;
+        answerWith(Json{{"updatedAt", date}}.dump());
+        client.cloudLogin(note, nullptr);
+        step();
+        return std::tuple(player().m_bNewLoginDay, player().LoginCounter, player().SignInOwed);
+    };
+    EXPECT_EQ(login("2025-01-17T09:00:00.000Z"), std::tuple(true, 2, true)) << "two days on, day 2 is still owed";
+    EXPECT_EQ(login("2025-01-17T23:00:00.000Z"), std::tuple(false, 2, true));
+    player().SignInOwed = false; // claimed
+    EXPECT_EQ(login("2025-01-17T23:30:00.000Z"), std::tuple(false, 2, false))
+        << "no second day on the day of the claim";
+    EXPECT_EQ(login("2025-01-18T00:00:00.000Z"), std::tuple(true, 3, true));
 }
 
 TEST_F(NetworkerTest, GiftCodesAreLimitedByBatchAndDeletedOnceAccepted)

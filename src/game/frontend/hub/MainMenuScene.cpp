@@ -95,7 +95,9 @@ void MainMenuScene::onEnterTransitionDidFinish()
     Layer::onEnterTransitionDidFinish();
     schedule("tick", 1, [this](float dt) { tick(dt); });
     scheduleUpdate();
-    if (Tutorial::isFinished() && std::exchange(Player::getInstance()->m_bNewLoginDay, false))
+    // A day left unclaimed when the game ended last time is still owed, though this start's login began no new day.
+    Player& player = *Player::getInstance();
+    if (Tutorial::isFinished() && (std::exchange(player.m_bNewLoginDay, false) || player.SignInOwed))
         showSignInLayer();
 }
 

@@ -158,6 +158,7 @@ void SignInLayer::handleGetReward(bool reveal)
         Util::showPopDialog(this, this, Z_MESSAGE, PopDialogButtons::OkOnly);
 
     hub->refreshUI();
+    player->SignInOwed = false; // in the same save as the reward, so that a day is neither lost nor paid twice
     player->save2Flash();
     JniUtil::awardClaimed(today() - 1);
 }
