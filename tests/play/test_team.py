@@ -7,9 +7,9 @@ from pathlib import Path
 from PIL import Image
 
 import road
-from driver import HEIGHT, START_TIME, Game, Scenario
+from driver import FPS, HEIGHT, START_TIME, Game, Scenario
 from road import hold, slot_cards
-from saves import CHARIOT, FOOT, RIDER, SHOOTER, Card, read_save, write_save
+from saves import CHARIOT, FOOT, RIDER, SHOOTER, Card, pack_stars, read_save, unpack_stars, write_save
 
 OFFLINE = "http://127.0.0.1:9"
 
@@ -217,6 +217,22 @@ class StagePanel(CardScenario):
         game.tap_on(name="Button_buy")
         self.assertEqual(game.find(name="AtlasLabel_chance_left").text, "3")
         self.assertEqual(read_save(self.folder).Diamond, before - 20)
+
+    def test_the_tap_after_buying_attempts_sweeps_only_when_it_comes_a_second_later(self):
+        # The sweep button takes the buy button's place: a hurried double tap must only buy.
+        for frames_between, sweeps in ((0, False), (3, False), (FPS, True)):
+            with self.subTest(frames_between=frames_between):
+                self.folder = self.new_folder()
+                # The attempts are packed as the stars are: none left today on hard stage 3.
+                game = self.start(roster(story=(30,)), 3, hard=True, stage=17, hard_stage=4, Rank=40, Diamond=100,
+                                  ClearChance=pack_stars([3, 3, 0]))
+                buy = game.find(name="Button_buy").center
+                game.tap(*buy, settle=frames_between / FPS)
+                game.tap(*buy, settle=1)
+                save = read_save(self.folder)
+                self.assertEqual((save.Diamond, unpack_stars(save.ClearChance)[2], save.stamina),
+                                 (80 - 2 * sweeps, 3 - sweeps, 120 - 10 * sweeps))
+                self.assertEqual(bool(game.find(kind="GameCompleteLayer")), sweeps)
 
 
 class Bag(CardScenario):

@@ -1,10 +1,15 @@
+#include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "game/GameTest.h"
 #include "game/battle/MainGame.h"
 #include "game/cards/team/BattlePreparePvEInfoLayer.h"
+#include "game/frontend/VexmoorLoading.h"
 #include "game/progression/TheTrialLayer.h"
+#include "game/util/Util.h"
 
 #include <set>
+#include <tuple>
 
 namespace vexmoor {
 namespace {
@@ -78,6 +83,61 @@ TEST_F(StagePanelTest, TheEndlessTrialHidesSixOfItsWholeTeam)
     ASSERT_EQ(panel->getEnemyViews().size(), 6u);
     for (CardView* view : panel->getEnemyViews())
         EXPECT_THAT(picturesIn(view), testing::Contains("card_head_unknown.png"));
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
+/// A hard stage won before whose attempts are used up today, in a team selection over the hub, so that its panel
+/// offers to buy attempts where its sweep button stands.
+class UsedUpHardStageTest : public StagePanelTest {
+protected:
+    static constexpr int STAGE = 3, DIAMONDS = 100;
+
+    void SetUp() override
+    {
+        StagePanelTest::SetUp();
+        own(Kinds::SwordMan)->m_nStorySlot = 1;
+        player().HardStar.assign(STAGE, 3);
+        player().LastRefreshDay = Util::getCurrentDay(); // no daily reset gives the attempts back
+        std::tie(Chapter::s_nCurChapter, Chapter::s_nCurMission) = Chapter::convertStage2ChapterAndMission(STAGE);
+        Chapter::s_gameDifficulty = Chapter::HARD;
+    }
+
+    /// Opens the team selection anew, and returns the place of the buy button.
+    static Vec2 open()
+    {
+        // The earlier hub leaves, and takes its pictures with it, before the next one takes its place.
+        show(Scene::create());
+        for (std::string sheet : VexmoorLoading::s_vMainMenuResource) {
+            Util::StringReplace(sheet, ".png", ".plist");
+            SpriteFrameCache::addSpriteFramesWithFile(sheet);
+        }
+        player().setClearChance(STAGE, 0);
+        player().updateDiamond(DIAMONDS - player().getDiamond());
+        show(MainMenuScene::createScene());
+        MainMenuScene::s_ptrMainMenu->showBattlePreparingLayer(BattlePreparingType::Story);
+        step(60); // the pop-in
+        return Screen::find<Button>(MainMenuScene::s_ptrMainMenu->m_ptrBattlePreparingLayer, "Button_buy")
+            ->getWorldBox()
+            .center();
+    }
+};
+
+TEST_F(UsedUpHardStageTest, TheTapAfterBuyingAttemptsSweepsOnlyWhenItComesASecondLater)
+{
+    constexpr int ATTEMPTS_PRICE = 20, SWEEP_PRICE = 2, STAMINA_COST = 10;
+    for (const auto& [framesBetween, sweeps] : {std::pair{0, false}, {3, false}, {20, false}, {60, true}}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between the taps");
+        const Vec2 place = open();
+        const int stamina = player().Stamina;
+        tap(place);
+        step(framesBetween);
+        tap(place);
+        step(60);
+        EXPECT_EQ(player().getDiamond(), DIAMONDS - ATTEMPTS_PRICE - (sweeps ? SWEEP_PRICE : 0));
+        EXPECT_EQ(player().getClearChance(STAGE), sweeps ? 2 : 3);
+        EXPECT_EQ(player().Stamina, stamina - (sweeps ? STAMINA_COST : 0));
+        EXPECT_EQ(MainMenuScene::s_ptrMainMenu->m_ptrBattlePreparingLayer->gameCompleteLayer.isOpen(), sweeps);
+    }
     EXPECT_THAT(missing(), testing::IsEmpty());
 }
 

@@ -32,6 +32,12 @@ constexpr int SWEEP_PRICE = 2;
 constexpr int HARD_ATTEMPTS_PRICE = 20;
 constexpr int TRIAL_ATTEMPTS_PRICE = 50;
 
+/// A purchase puts the sweep button where the buy button was, under the finger that bought. The second touch of a
+/// hurried double tap comes down within about a third of a second of the first, so for half a second the sweep button
+/// takes no tap; one made a second after the purchase is meant for it, and sweeps.
+constexpr float SWEEP_DEAF_SECONDS = 0.5f;
+constexpr const char* SWEEP_DEAF = "sweepDeafAfterPurchase";
+
 constexpr int TRIAL_BASE_STAMINA = 5;
 constexpr int STAGE_STARS = 3;
 constexpr std::size_t SHOWN_ENEMIES = 6;
@@ -260,7 +266,8 @@ void BattlePreparePvEInfoLayer::updateClearChance(int delta)
 
 void BattlePreparePvEInfoLayer::clearButtonClicked(Ref*, TouchEventType type)
 {
-    if (type != TouchEventType::Ended || getStarNum() < 1 || !CardScreens::isTopScreen(teamSelection))
+    if (type != TouchEventType::Ended || getStarNum() < 1 || !CardScreens::isTopScreen(teamSelection) ||
+        isScheduled(SWEEP_DEAF))
         return;
     auto* player = Player::getInstance();
     if (teamSelection->getSlotViews().empty()) {
@@ -315,6 +322,7 @@ void BattlePreparePvEInfoLayer::buyButtonClicked(Ref*, TouchEventType type)
         auto* hub = MainMenuScene::s_ptrMainMenu;
         hub->refreshUI();
         hub->m_ptrResourceDlgLayer->showScaleAction(hub->m_ptrResourceDlgLayer->getDiamondLabel());
+        scheduleOnce(SWEEP_DEAF, SWEEP_DEAF_SECONDS, [](float) {}); // the sweep only waits for it to run out
     }
     showChances();
     setButtonState();
