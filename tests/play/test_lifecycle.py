@@ -61,6 +61,14 @@ class Lifecycle(Scenario):
                 game.send("foreground")
                 self.assertEqual(saves.read_save(self.folder).TrialRiderChance, chances)
 
+    def test_an_older_record_is_reset_on_the_same_day_a_year_later(self):
+        # Written as older versions wrote it, with the day of the month of its last reset and not the date.
+        saves.write_save(self.folder, TrialRiderChance=0, **SIGNED_IN)
+        for days_away, chances in ((0, 0), (365, 5)):
+            with Game(self.folder, time=START_TIME + days_away * DAY) as game:
+                road.to_hub(game)
+            self.assertEqual(saves.read_save(self.folder).TrialRiderChance, chances)
+
     def test_each_press_of_the_back_key_closes_one_screen(self):
         saves.write_save(self.folder, **SIGNED_IN)
         with Game(self.folder) as game:

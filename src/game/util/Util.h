@@ -140,8 +140,10 @@ public:
 
     static int getStageStarNumber(Chapter::GameDifficulty difficulty, int stage);
     static int getChapterStarNumber(Chapter::GameDifficulty difficulty, int chapter);
+    /// Whether the local date has changed since the last daily reset.
     static bool needRefreshDaily();
-    /// Resets the daily missions and chances, and saves.
+    /// Resets the daily missions and chances, takes the weekly steps whose weekday came since the last reset, and
+    /// saves.
     static void refreshDaily();
 
     // Dates, in local time unless said otherwise

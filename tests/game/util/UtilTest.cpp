@@ -4,6 +4,7 @@
 #include "game/util/JSONHelper.h"
 #include "game/util/Util.h"
 
+#include <chrono>
 #include <climits>
 #include <set>
 
@@ -140,6 +141,73 @@ TEST_F(UtilTest, TuesdaysTakeTheSpecialDrawThroughEveryCampThenAnyCampAndRoundAg
             camps.push_back(player().SameUnitCamp);
     }
     EXPECT_THAT(camps, ElementsAre(2, 1, 0, Player::ANY_CAMP, 3, 2));
+}
+
+TEST_F(UtilTest, TheDailyResetComesOnEveryNewLocalDate)
+{
+    using Date = std::tuple<int, int, int>;
+    const std::tuple<Date, Date, bool> cases[]{
+        {{2025, 1, 15}, {2025, 1, 15}, false}, // the same date
+        {{2025, 1, 15}, {2025, 1, 16}, true},  // the next one
+        {{2025, 1, 15}, {2025, 2, 15}, true},  // the same day of a later month
+        {{2025, 1, 15}, {2026, 1, 15}, true},  // and of a later year
+        {{2025, 1, 15}, {2024, 12, 15}, true}, // the clock set back
+    };
+    for (const auto& [reset, checked, needed] : cases) {
+        std::apply(setDate, reset);
+        Util::refreshDaily();
+        restart();
+        std::apply(setDate, checked);
+        EXPECT_EQ(Util::needRefreshDaily(), needed) << std::get<1>(checked) << "/" << std::get<2>(checked);
+    }
+}
+
+TEST_F(UtilTest, ARecordWithoutTheDateOfItsLastResetIsCheckedByTheDayOnceAndThenByTheDate)
+{
+    setDate(2025, 1, 15);
+    player().LastRefreshDay = 14;
+    EXPECT_TRUE(Util::needRefreshDaily());
+    player().LastRefreshDay = 15;
+    player().LastRefreshDate = 0;
+    player().save2Flash();
+    restart();
+    EXPECT_FALSE(Util::needRefreshDaily());
+
+    restart();
+    EXPECT_EQ(player().LastRefreshDate,
+              (std::chrono::sys_days{std::chrono::year{2025} / 1 / 15}).time_since_epoch().count());
+    setDate(2025, 2, 15);
+    EXPECT_TRUE(Util::needRefreshDaily());
+}
+
+TEST_F(UtilTest, TheWeeklyStepsRunOnceInTheFirstResetOnOrAfterTheirDay)
+{
+    // One reset on each date, in this order, with 77 weekly points before each. The record has no date of a reset
+    // before the first one.
+    struct Reset {
+        int month, day;
+        int weeklyScore, specialDraw, camp;
+    };
+    constexpr int KEPT = 77, FIVE = Player::FIVE_STAR_DRAW, SAME = Player::SAME_CAMP_DRAW;
+    const Reset resets[]{
+        {1, 15, KEPT, FIVE, 3}, // a Wednesday
+        {1, 16, KEPT, FIVE, 3}, // neither day came
+        {1, 20, 0, FIVE, 3},    // Sunday missed
+        {1, 22, KEPT, SAME, 2}, // Tuesday missed, and that week's Sunday already counted
+        {3, 3, 0, FIVE, 2},     // forty days away: each step runs once
+        {3, 4, KEPT, SAME, 1},  // Tuesday
+        {3, 9, 0, SAME, 1},     // Sunday
+        {2, 24, KEPT, SAME, 1}, // the clock set back to a Monday: only that day counts
+        {2, 23, 0, SAME, 1},    // and back to a Sunday
+    };
+    for (const Reset& reset : resets) {
+        setDate(2025, reset.month, reset.day);
+        player().PvPWeeklyScore = KEPT;
+        Util::refreshDaily();
+        EXPECT_THAT((std::array{player().PvPWeeklyScore, player().SpecialDrawType, player().SameUnitCamp}),
+                    ElementsAre(reset.weeklyScore, reset.specialDraw, reset.camp))
+            << reset.month << "/" << reset.day;
+    }
 }
 
 TEST_F(UtilTest, StarsAreSummedByChapterAndAreZeroOffTheList)
