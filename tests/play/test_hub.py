@@ -3,7 +3,7 @@ import socket
 import unittest
 
 import road
-from driver import START_TIME, Game, Scenario
+from driver import DAY, START_TIME, Game, Scenario
 from saves import pack_stars, read_save, write_save
 
 STAMINA_SECONDS = 250
@@ -104,6 +104,30 @@ class Hub(HubScenario):
         for command in ("background", f"sleep {3 * STAMINA_SECONDS}", "foreground"):
             game.send(command)
         self.assertEqual(shown(game, "stamina"), 15)
+
+    def test_after_the_clock_is_set_back_each_countdown_brings_one_stamina_and_no_more(self):
+        game = self.open_hub(stamina=0, Rank=20)
+        self.assertEqual(shown(game, "total_stamina"), 78)
+        # Pressing the plus shows the countdown; sliding off lets go without the shop's dialog.
+        x, y = game.find(name="Button_add_stamina").center
+        game.drag((x, y), (x + 300, y + 300))
+        self.assertFalse(game.find(kind="PopDialogLayer"))
+
+        def countdown():
+            minutes, seconds = (game.find(name=f"AtlasLabel_stamina_num_{unit}") for unit in ("minute", "second"))
+            return 60 * int(minutes.text) + int(seconds.text)
+
+        game.send(f"sleep {-DAY}")
+        for stamina in range(1, 6):
+            game.wait(countdown() - 1)
+            self.assertEqual(shown(game, "stamina"), stamina - 1)
+            game.wait(1)
+            self.assertEqual((shown(game, "stamina"), countdown()), (stamina, STAMINA_SECONDS))
+        for command in ("background", "foreground", "background", f"sleep {DAY}", "foreground"):
+            game.send(command)
+            self.assertEqual(shown(game, "stamina"), 5, command)
+        game.wait(STAMINA_SECONDS)
+        self.assertEqual(shown(game, "stamina"), 6)
 
     def test_failed_rename_puts_the_old_name_back(self):
         unanswered = self.enterContext(socket.socket())

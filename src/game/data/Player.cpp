@@ -90,22 +90,75 @@ void Player::updateStamina(int delta, bool force)
 void Player::restoreCurrentStamina()
 {
     const int now = Util::now();
-    if (Stamina >= getFullStamina() || now < StaminaReviveTime)
+    if (Stamina >= getFullStamina())
         return;
-    Stamina = std::min(Stamina + (now - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL, getFullStamina());
+    if (now < StaminaReviveTime) {
+        restartRecoveryAfterSetBack(now);
+        return;
+    }
+    const int counted = countedRecoveryTime();
+    if (now < counted) {
+        // Still behind where the recovery had counted to before the clock was set back: whole intervals run from the
+        // new start and move that mark on with them.
+        const int intervals = (now - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL;
+        Stamina = std::min(Stamina + intervals, getFullStamina());
+        StaminaReviveTime += intervals * STAMINA_RECOVER_INTERVAL;
+        StaminaCountedTime = Util::addClamped(counted, intervals * STAMINA_RECOVER_INTERVAL);
+        return;
+    }
+    // Past it, the intervals run from there, so that none counted before is credited again.
+    Stamina = std::min(Stamina + (now - counted) / STAMINA_RECOVER_INTERVAL, getFullStamina());
     StaminaReviveTime = startOfRecoveryInterval(now);
+    StaminaCountedTime = 0;
+}
+
+void Player::restoreStaminaAtCountdown()
+{
+    const int now = Util::now();
+    if (now >= StaminaReviveTime || Stamina >= getFullStamina()) {
+        restoreCurrentStamina();
+        return;
+    }
+    // The clock was set back while the countdown ran, so the countdown alone saw the interval end.
+    ++Stamina;
+    StaminaCountedTime = Util::addClamped(countedRecoveryTime(), STAMINA_RECOVER_INTERVAL);
+    restartRecoveryAfterSetBack(now);
+}
+
+int Player::secondsToNextStaminaPoint() const
+{
+    const int intoInterval = (Util::now() - StaminaReviveTime) % STAMINA_RECOVER_INTERVAL;
+    return STAMINA_RECOVER_INTERVAL - (intoInterval + STAMINA_RECOVER_INTERVAL) % STAMINA_RECOVER_INTERVAL;
 }
 
 void Player::saveStamina()
 {
-    StaminaReviveTime = startOfRecoveryInterval(Util::now());
+    const int now = Util::now();
+    if (now < StaminaReviveTime) // the clock was set back, and the start moves back: keep how far it had counted
+        StaminaCountedTime = countedRecoveryTime();
+    StaminaReviveTime = startOfRecoveryInterval(now);
     storeStamina();
+}
+
+void Player::restartRecoveryAfterSetBack(int now)
+{
+    // A whole interval from the current time, as the arena's chances wait. Stored at once, so that the next run
+    // neither starts it again nor forgets how far the recovery had counted.
+    StaminaCountedTime = countedRecoveryTime();
+    StaminaReviveTime = now;
+    storeStamina();
+}
+
+int Player::countedRecoveryTime() const
+{
+    return std::max(StaminaCountedTime, StaminaReviveTime);
 }
 
 void Player::storeStamina() const
 {
     Settings::setInteger(TAG("Stamina"), Stamina);
     Settings::setInteger(TAG("StaminaReviveTime"), StaminaReviveTime);
+    Settings::setInteger(TAG("StaminaCountedTime"), StaminaCountedTime);
     Settings::flush();
 }
 

@@ -46,10 +46,15 @@ public:
     // Stamina
     int getFullStamina() const;
     /// A spend, a reward (`force`, which may pass the cap) or a refund; stored at once. Not for points regained with
-    /// time: those come from `restoreCurrentStamina` alone, so that each interval is credited once.
+    /// time: those come from the two restores alone, so that each interval is credited once.
     void updateStamina(int delta, bool force);
     /// Credits the intervals that have ended since the last call. Safe to call at any time.
     void restoreCurrentStamina();
+    /// The same, when the hub's countdown to the next point has run out: that brings its point also while the clock
+    /// is behind the running interval's start after being set back.
+    void restoreStaminaAtCountdown();
+    /// The seconds until the running interval ends, 1 to the whole interval.
+    int secondsToNextStaminaPoint() const;
     /// Restarts the recovery clock and stores the stamina.
     void saveStamina();
 
@@ -87,7 +92,7 @@ public:
     void getCloudParamCallback(bool ok, void* data);
 
     // The stored form
-    static const std::array<std::string_view, 76> JSON_TAG;
+    static const std::array<std::string_view, 77> JSON_TAG;
     /// The stored key of a name of `JSON_TAG`.
     static std::string TAG(std::string_view name);
     std::string EncodeMD5String(const std::string& json) const;
@@ -99,6 +104,9 @@ public:
     std::string Version = "1.0";
     int Stamina = INITIAL_STAMINA;
     int StaminaReviveTime = STAMINA_RECOVER_INTERVAL; ///< when the running recovery interval began
+    /// How far the recovery had counted when the clock was set back, moved on with each point given since: nothing
+    /// up to it is given again. Not ahead of `StaminaReviveTime` otherwise.
+    int StaminaCountedTime = 0;
     int CurrentLvExp = 0;
     CardList CardInBox; ///< in order of gain; see Screen::giveCard and Screen::takeCard
     int m_nNormalChapter = 1, m_nNormalMission = 1;
@@ -157,6 +165,9 @@ private:
     static std::vector<DailyMission> freshDailyMissions();
     static std::vector<PrimeMission> freshPrimeMissions();
     int* chosenTrialChance();
+    /// The clock is behind the running interval's start: the wait starts anew, and nothing counted is given again.
+    void restartRecoveryAfterSetBack(int now);
+    int countedRecoveryTime() const;
     void storeStamina() const;
 
     void createNewRecord();

@@ -5,7 +5,7 @@ namespace vexmoor {
 // A name's position is its key in every save, so none may ever move. Empty names are reserved. "PvPRecoverTime" was
 // stored as "_72", the key of a name outside the table when it held 72, and now stands there; newer names follow it.
 // clang-format off
-const std::array<std::string_view, 76> Player::JSON_TAG{
+const std::array<std::string_view, 77> Player::JSON_TAG{
     /*  0 */ "Player", "PlayerMD5", "Stamina", "StaminaReviveTime",
     /*  4 */ "ResearchStartTime", "ResearchingIndex", "Researching", "Version",
     /*  8 */ "PvPScore", "PvPRank", "Name", "ID",
@@ -25,6 +25,7 @@ const std::array<std::string_view, 76> Player::JSON_TAG{
     /* 64 */ "DrawCardTip", "", "ExchangedGiftCodeType", "IsMusicOn",
     /* 68 */ "IsSoundOn", "ShowHardStageTip", "HasChangedName", "",
     /* 72 */ "PvPRecoverTime", "LastRefreshDate", "SignInOwed", "PendingGiftCode",
+    /* 76 */ "StaminaCountedTime",
 };
 // clang-format on
 

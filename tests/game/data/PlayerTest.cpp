@@ -63,6 +63,52 @@ TEST_F(PlayerTest, EachIntervalIsCreditedOnceAcrossRefundsRestartsAndAClockSetBa
     EXPECT_EQ(player().Stamina, 40);
 }
 
+TEST_F(PlayerTest, BehindAClockSetBackEachCountdownBringsOnePointAndNoneComesTwice)
+{
+    constexpr int DAY = 86400;
+    // The hub counts down what the record says is left, and tells the record when the countdown has run out.
+    const auto countDown = [] {
+        const int stamina = player().Stamina, left = player().secondsToNextStaminaPoint();
+        Clock::advance(left - 1);
+        player().restoreCurrentStamina(); // back from the background just before
+        EXPECT_EQ(player().Stamina, stamina);
+        Clock::advance(1);
+        player().restoreStaminaAtCountdown();
+        EXPECT_EQ(player().Stamina, stamina + 1);
+    };
+    restart();
+    player().updateStamina(-40, false);
+    Clock::advance(60);
+    const int left = player().secondsToNextStaminaPoint();
+    Clock::advance(-DAY); // while the hub counts down
+    Clock::advance(left);
+    player().restoreStaminaAtCountdown();
+    EXPECT_EQ(player().Stamina, 1);
+    EXPECT_EQ(player().secondsToNextStaminaPoint(), INTERVAL);
+
+    countDown();
+    restart(); // the game was killed: the stored clock gives again what was only in memory, and no more
+    player().restoreCurrentStamina();
+    EXPECT_EQ(player().Stamina, 2);
+    countDown();
+
+    Clock::advance(DAY); // set right again: every point up to here has been given
+    player().restoreCurrentStamina();
+    EXPECT_EQ(player().Stamina, 3);
+    countDown();
+
+    Clock::advance(-DAY); // the clock set back on a later return to the game: the wait starts anew
+    player().restoreCurrentStamina();
+    EXPECT_THAT((std::array{player().Stamina, player().secondsToNextStaminaPoint()}), ElementsAre(4, INTERVAL));
+    countDown();
+
+    player().Stamina = player().getFullStamina();
+    Clock::advance(-DAY);
+    Clock::advance(INTERVAL);
+    player().restoreStaminaAtCountdown();
+    EXPECT_EQ(player().Stamina, player().getFullStamina());
+}
+
 TEST_F(PlayerTest, TeamLevelsCostMoreAndGiveStamina)
 {
     EXPECT_EQ(player().updateRankExp(1000), 10);

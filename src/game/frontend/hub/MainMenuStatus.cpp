@@ -176,8 +176,8 @@ void MainMenuScene::updateStaminaOnUI(float dt)
     if (dt == 0) {
         refreshResourceBars();
     } else if (--m_nStaminaCountDown <= 0) {
-        // The wall clock decides what has been earned, so that a point counted here is not credited again later.
-        Player::getInstance()->restoreCurrentStamina();
+        // The record decides what has been earned, so that a point counted here is not credited again later.
+        Player::getInstance()->restoreStaminaAtCountdown();
         m_nStaminaCountDown = Player::STAMINA_RECOVER_INTERVAL;
         updateStaminaTimeCountDown();
         refreshResourceBars();
@@ -190,7 +190,7 @@ void MainMenuScene::updateStaminaOnUI(float dt)
 void MainMenuScene::updateStaminaTimeCountDown()
 {
     if (!isStaminaFull())
-        m_nStaminaCountDown = Player::STAMINA_RECOVER_INTERVAL - Util::now() % Player::STAMINA_RECOVER_INTERVAL;
+        m_nStaminaCountDown = Player::getInstance()->secondsToNextStaminaPoint();
 }
 
 void MainMenuScene::initResearchData()
