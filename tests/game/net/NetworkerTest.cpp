@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 namespace vexmoor {
@@ -425,7 +426,13 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         return outcomes;
     };
+    // A start's login may be answered after the delete that it sends, so the delete is looked for.
     const auto deletes = [&] { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); };
+    const auto lastDeletesKey = [&] {
+        const auto found =
+            std::ranges::find(requests | std::views::reverse, std::string("DELETE"), &httplib::Request::method);
+        return found == std::ranges::rend(requests) ? std::string("none") : found->get_header_value("Idempotency-Key");
+    };
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";
     // The delete's answer, and whether it pays; a delete that the back end refused leaves the code to others.
@@ -441,8 +448,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         EXPECT_EQ(outcomes[0].success, pays) << body;
         EXPECT_EQ(outcomes[0].paid, pays) << body;
         EXPECT_FALSE(Networker::hasPendingGiftCode()) << body;
-        EXPECT_EQ(requests.back().method, "DELETE");
-        EXPECT_FALSE(requests.back().get_header_value("Idempotency-Key").empty());
+        EXPECT_FALSE(lastDeletesKey().empty());
         restart();
         EXPECT_EQ(player().getDiamond() - diamonds, pays ? 30 : 0) << body;
         EXPECT_EQ(player().ExchangedGiftCodeType, pays ? "7" : "") << body;
@@ -455,12 +461,14 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         const int diamonds = player().getDiamond();
         answerWithRows(Json::array({row}));
         answerWith(body, status, "DELETE");
+        const auto sentBefore = deletes();
         EXPECT_FALSE(exchange().at(0).success) << status;
-        const std::string key = requests.back().get_header_value("Idempotency-Key");
+        EXPECT_EQ(deletes(), sentBefore + 1);
+        const std::string key = lastDeletesKey();
         restart();
         step(3);
-        EXPECT_EQ(requests.back().method, "DELETE");
-        EXPECT_EQ(requests.back().get_header_value("Idempotency-Key"), key) << "the same delete";
+        EXPECT_EQ(deletes(), sentBefore + 2);
+        EXPECT_EQ(lastDeletesKey(), key) << "the same delete";
         EXPECT_EQ(player().getDiamond(), diamonds);
         EXPECT_TRUE(Networker::hasPendingGiftCode());
 
