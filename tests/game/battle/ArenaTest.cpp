@@ -3,12 +3,16 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/battle/arena/PvPLayer.h"
+#include "game/battle/hud/PauseLayer.h"
 #include "game/data/CardView.h"
 #include "game/data/Player.h"
 #include "game/ui/Screen.h"
 #include "game/util/Util.h"
 
 #include <gmock/gmock.h>
+
+#include <string_view>
+#include <tuple>
 
 namespace vexmoor {
 namespace {
@@ -28,11 +32,41 @@ protected:
         show(PvPLayer::createScene());
         pass(2.5f); // the intro
     }
+    /// Militia in the player's slots 1 and 4, against militia in slots 1 to 4.
+    static void openSkirmish()
+    {
+        enlist(Kinds::Militia, 30)->m_nPvPPosition = 1;
+        enlist(Kinds::Militia, 30)->m_nPvPPosition = 4;
+        for (int position = 1; position <= 4; ++position)
+            oppose(Kinds::Militia, position);
+        open();
+    }
     static PvPLayer* arena() { return PvPLayer::s_ptrPvPLayer; }
     static Unit* mine(int index) { return arena()->m_vMyUnits[index]; }
     static Unit* theirs(int index) { return arena()->m_vEnemyUnits[index]; }
     static Vec2 slot(int index) { return arena()->convertToWorldSpace(arena()->m_vMyPositions[index]); }
     static void fight() { tap(Screen::search(arena(), "Button_fight")); }
+    static void press(const char* button) { tap(Screen::search(arena(), button)); }
+    /// Whether the pause menu shows, and whether the loop is held.
+    static std::pair<bool, bool> pauseState()
+    {
+        const auto isMenu = [](const Node* child) { return dynamic_cast<const PauseLayer*>(child) != nullptr; };
+        const auto& children = arena()->getChildren();
+        const auto menu = std::ranges::find_if(children, isMenu);
+        return {menu != children.end() && (*menu)->isVisible(), Director::getInstance()->isPaused()};
+    }
+    static constexpr std::pair PAUSED{true, true}, RUNNING{false, false};
+    /// Units that have stepped out of their slots, as an attacker does.
+    static int unitsAway()
+    {
+        constexpr Vec2 BELOW_SLOT{0, -20}; // where a unit stands
+        int away = 0;
+        for (int index = 0; index < PvPLayer::SLOT_COUNT; ++index)
+            for (const auto& [unit, place] : {std::pair(mine(index), arena()->m_vMyPositions[index]),
+                                              std::pair(theirs(index), arena()->m_vEnemyPositions[index])})
+                away += unit && unit->getPosition().distance(place + BELOW_SLOT) > 1;
+        return away;
+    }
     static void drag(Vec2 from, Vec2 to)
     {
         down(from);
@@ -41,7 +75,8 @@ protected:
     }
 
     /// Who takes the next turns: the slot's number, negative for the opponent's.
-    static std::vector<int> watchTurns(std::size_t count)
+    static std::vector<int> watchTurns(
+        std::size_t count, const std::function<void()>& everyFrame = [] {})
     {
         std::vector<int> turns;
         const auto note = [&](Unit* unit, int number) {
@@ -50,6 +85,7 @@ protected:
         };
         passUntil(
             [&] {
+                everyFrame();
                 for (int index = 0; index < PvPLayer::SLOT_COUNT; ++index) {
                     note(mine(index), index + 1);
                     note(theirs(index), -index - 1);
@@ -150,11 +186,7 @@ TEST_F(Arena, DraggingSwapsMovesOrPutsBack)
 
 TEST_F(Arena, SidesAlternateAndEmptyOrStunnedSlotsLoseTheirTurn)
 {
-    enlist(Kinds::Militia, 30)->m_nPvPPosition = 1;
-    enlist(Kinds::Militia, 30)->m_nPvPPosition = 4;
-    for (int position = 1; position <= 4; ++position)
-        oppose(Kinds::Militia, position);
-    open();
+    openSkirmish();
     theirs(1)->gainDebuff(Debuff::Stun);
     theirs(2)->gainDebuff(Debuff::Ice);
     fight();
@@ -191,6 +223,121 @@ TEST_F(Arena, DamageCountsTwoAndAHalfTimesAndPoisonBitesThrice)
     EXPECT_EQ(std::pair(unit->m_nHP, unit->m_eDebuff), std::pair(500, Debuff::None));
 }
 
+TEST_F(Arena, TheBackKeyPausesTheFormationAndResumeOffersTheFightAgain)
+{
+    enlist(Kinds::SwordMan);
+    Card* archer = enlist(Kinds::Archer);
+    archer->m_nPvPPosition = 4;
+    oppose(Kinds::Militia, 1);
+    open();
+    const Node* head = Screen::search(arena(), "Image_my_head");
+    const Node* fightButton = Screen::search(arena(), "Button_fight");
+    const float headY = head->getPositionY();
+    const Vec2 home = mine(3)->getPosition();
+
+    pressBack();
+    pressBack(); // the menu takes no second press
+    pass(1);
+    ASSERT_EQ(pauseState(), PAUSED);
+    EXPECT_FALSE(fightButton->isVisible());
+    EXPECT_EQ(countShown(arena(), "tutorial_pvp_tip.png") + countShown(arena(), "tutorial_finger.png"), 0);
+    EXPECT_NEAR(head->getPositionY(), headY + 200, 0.01);
+    drag(slot(3), slot(4));
+    EXPECT_EQ(archer->m_nPvPPosition, 4) << "nothing is dragged beside the menu";
+
+    press("ButtonResume");
+    pass(1);
+    EXPECT_EQ(pauseState(), RUNNING);
+    EXPECT_TRUE(fightButton->isVisible());
+    EXPECT_NEAR(head->getPositionY(), headY, 0.01);
+
+    down(slot(3));
+    move(slot(4));
+    pressBack();
+    ASSERT_EQ(archer->m_nPvPPosition, 4);
+    EXPECT_EQ(mine(3)->getPosition(), home) << "the drag under way is called off";
+}
+
+TEST_F(Arena, APauseDuringTheIntroOffersTheFightOnlyAfterIt)
+{
+    enlist(Kinds::SwordMan);
+    oppose(Kinds::Militia, 1);
+    show(PvPLayer::createScene());
+    pass(0.5f);
+    pressBack();
+    pass(2);
+    ASSERT_EQ(pauseState(), PAUSED);
+    press("ButtonResume");
+    const Node* fightButton = Screen::search(arena(), "Button_fight");
+    pass(0.5f);
+    EXPECT_FALSE(fightButton->isVisible()) << "the intro plays on";
+    pass(1.5f);
+    EXPECT_TRUE(fightButton->isVisible());
+}
+
+TEST_F(Arena, APausedFightTakesNoTurnAndResumeGoesOnWithTheNextOne)
+{
+    openSkirmish();
+    std::vector<Unit*> all;
+    for (int index = 0; index < PvPLayer::SLOT_COUNT; ++index)
+        for (Unit* unit : {mine(index), theirs(index)})
+            if (unit)
+                all.push_back(unit);
+    for (Unit* unit : all)
+        unit->m_nHP = unit->m_nMaxHP = 1000000;
+    const auto health = [&] {
+        std::vector<int> points;
+        for (const Unit* unit : all)
+            points.push_back(unit->m_nHP);
+        return points;
+    };
+    fight();
+
+    // Paused once just before the first turn is due, and once as an attack begins.
+    pass(0.5f);
+    for (const std::vector<int>& turnsAfter : {std::vector{1, -1, -2}, std::vector{-3, 4, -4}}) {
+        pressBack();
+        pass(1);
+        ASSERT_EQ(pauseState(), PAUSED);
+        const std::vector<int> before = health();
+        pass(10);
+        EXPECT_EQ(health(), before);
+        EXPECT_TRUE(std::ranges::all_of(all, [](const Unit* unit) { return unit->m_vTargets.empty(); }))
+            << "no turn is taken while paused";
+
+        press("ButtonResume");
+        int mostAway = 0;
+        EXPECT_THAT(watchTurns(turnsAfter.size(), [&] { mostAway = std::max(mostAway, unitsAway()); }),
+                    testing::ElementsAreArray(turnsAfter));
+        EXPECT_EQ(mostAway, 1) << "one attack at a time";
+    }
+}
+
+class ArenaLeft : public Arena, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ArenaLeft, FromThePauseMenuForTheTownScoresNothing)
+{
+    enlist(Kinds::Knight, 30);
+    oppose(Kinds::Militia, 1);
+    open();
+    fight();
+    // The winning blow has landed, and the fight is decided when the attacker has stepped back.
+    ASSERT_TRUE(passUntil([] { return theirs(0)->isDead(); }, 10));
+    pressBack();
+    pass(1);
+    ASSERT_EQ(pauseState(), PAUSED);
+    press(GetParam());
+    const bool restart = std::string_view(GetParam()) == "ButtonRestart";
+    EXPECT_EQ(MainMenuScene::s_showLayerType,
+              restart ? MainMenuScene::ShowLayerType::ArenaPreparation : MainMenuScene::ShowLayerType::None);
+    pressBack(); // the loading screen takes no back key
+    ASSERT_TRUE(passUntil([] { return MainMenuScene::s_ptrMainMenu != nullptr && arena() == nullptr; }, 10));
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+    EXPECT_EQ(std::tuple(player().Score, player().PvPWeeklyScore, player().PvPTotalWinTimes), std::tuple(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ArenaLeft, testing::Values("ButtonQuit", "ButtonRestart"));
+
 class ArenaResult : public Arena, public testing::WithParamInterface<bool> {};
 
 TEST_P(ArenaResult, IsScoredOnceAndShown)
@@ -202,8 +349,13 @@ TEST_P(ArenaResult, IsScoredOnceAndShown)
     }
     open();
     fight();
+    // The back key leaves a decided fight to go on to its result.
+    ASSERT_TRUE(passUntil([] { return arena()->isGameCompleted(); }, 180));
+    pressBack();
     ASSERT_TRUE(passUntil([] { return arena()->m_ptrGameCompleteLayer != nullptr; }, 180));
+    pressBack();
     pass(3);
+    EXPECT_EQ(pauseState(), RUNNING);
 
     const Player* player = Player::getInstance();
     EXPECT_EQ(std::pair(player->Score, player->PvPWeeklyScore), win ? std::pair(10, 10) : std::pair(5, 5));

@@ -6,6 +6,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Sprite.h"
@@ -21,6 +22,7 @@
 #include "game/data/Player.h"
 #include "game/frontend/VexmoorLoading.h"
 #include "game/frontend/popups/ChooseNewCardLayer.h"
+#include "game/ui/BackkeyInterface.h"
 #include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
 #include "game/util/Sounds.h"
@@ -39,6 +41,7 @@ constexpr float NARROW_HEAD_SHIFT = 30, HEAD_TRAVEL = 200;
 constexpr Size NAME_BOX{164, 24};
 constexpr int NAME_FONT_SIZE = 20;
 constexpr float DIGIT_SPACING = -3;
+constexpr int PENDING_PAUSE_TAG = 1;
 
 /// The names of the widgets of one side's panel.
 struct HeadWidgets {
@@ -108,6 +111,7 @@ bool PvPLayer::init()
     showPlayerAndEnemyIcon();
     runIntro();
     setTouchListener();
+    setBackKeyListener();
     createHeaderIcon();
     Util::showGrayLayer(this, Z_INTRO_SHADE, true, false)->setOpacity(120);
     return true;
@@ -216,7 +220,8 @@ void PvPLayer::frameEvent(Bone*, const std::string& eventName, int, int)
 
 void PvPLayer::finishIntro()
 {
-    Screen::setOffered(m_ptrFightButton, true);
+    m_bIntroFinished = true;
+    Screen::setOffered(m_ptrFightButton, !m_bPaused); // under the menu, the resume offers it
     setDirectorSpeed(FIGHT_SPEED);
     if (Node* shade = getChildByTag(Z_INTRO_SHADE))
         shade->runAction(act::sequence({act::fadeOut(0.3f), act::removeSelf()}));
@@ -272,25 +277,43 @@ void PvPLayer::runMoveAction(bool away)
         panel->runAction(act::moveBy(ACTION_TIME, {0, away ? HEAD_TRAVEL : -HEAD_TRAVEL}));
 }
 
+void PvPLayer::onKeyReleased(KeyCode code)
+{
+    // A second press leaves the menu as it is, and a decided fight goes on to its result.
+    if (!BackkeyInterface::isBackKey(code) || VexmoorLoading::s_ptrLoading || m_bPaused || isGameCompleted())
+        return;
+    // A unit being dragged goes back to its slot, and a finger resting on the fight button presses nothing.
+    Director::getInstance()->getEventDispatcher()->touchCancelled();
+    showPauseLayer();
+}
+
 void PvPLayer::showPauseLayer()
 {
+    m_bPaused = true;
     m_ptrPauseLayer->setVisible(true);
     Screen::setOffered(m_ptrFightButton, false);
+    hideTutorial(); // its finger would point across the menu; a touch puts it away as well
     Audio::pauseBackgroundMusic();
     runMoveAction(true);
     const auto holdTime = [this] {
         if (m_ptrPauseLayer->isVisible()) // the player may have resumed in the meantime
             Director::getInstance()->pause();
     };
-    runAction(act::sequence({act::delay(ACTION_TIME), act::call(holdTime)}));
+    runAction(act::sequence({act::delay(ACTION_TIME), act::call(holdTime)}))->setTag(PENDING_PAUSE_TAG);
 }
 
 void PvPLayer::resume()
 {
+    stopActionByTag(PENDING_PAUSE_TAG); // or it would hold a pause that follows at once too early
+    m_bPaused = false;
     Audio::resumeBackgroundMusic();
     runMoveAction(false);
-    const auto offerFight = [this] { Screen::setOffered(m_ptrFightButton, m_eGameState == GameState::Preparing); };
+    const auto offerFight = [this] {
+        Screen::setOffered(m_ptrFightButton, m_eGameState == GameState::Preparing && m_bIntroFinished && !m_bPaused);
+    };
     runAction(act::sequence({act::delay(ACTION_TIME), act::call(offerFight)}));
+    if (std::exchange(m_bTurnHeld, false))
+        nextAttack();
 }
 
 void PvPLayer::onEnter()

@@ -49,6 +49,8 @@ public:
     void onExit() override;
     void buttonClicked(Ref* sender, TouchEventType type);
     void frameEvent(Bone* bone, const std::string& eventName, int originFrame, int currentFrame);
+    /// The back key pauses the formation and the fight, as the story battle's does.
+    void onKeyReleased(KeyCode code);
     void showPauseLayer();
     void resume();
 
@@ -137,6 +139,7 @@ private:
     void createEnemyUnits();
     void placeTeam(const CardRange& cards, bool mine);
     void setTouchListener();
+    void setBackKeyListener();
     int getUnitIndexAt(Vec2 point) const;
     int getTipIndexAt(Vec2 point) const;
     void selectTip(int index);
@@ -165,6 +168,12 @@ private:
     WeakPtr<Unit> m_ptrDragUnit;
     WeakPtr<Node> m_ptrDragCard;
     bool m_bShowTutorial = false;
+    bool m_bIntroFinished = false;
+    /// While the pause menu is up no turn is taken and the fight is not decided. Leaving from the menu keeps it set,
+    /// so that the fight left behind under the loading screen neither scores nor pays.
+    bool m_bPaused = false;
+    /// A turn that came due while paused; the resume takes it.
+    bool m_bTurnHeld = false;
 
     std::array<Sprite*, SLOT_COUNT> m_vPositionTips{};
     PauseLayer* m_ptrPauseLayer = nullptr;

@@ -37,6 +37,10 @@ bool anyLive(std::span<const RefPtr<Unit>> slots)
 
 void PvPLayer::nextAttack()
 {
+    if (m_bPaused) {
+        m_bTurnHeld = true;
+        return;
+    }
     // Ends within two rounds: both sides have a live unit, and whatever holds one is cleared by its lost turn.
     for (updateGameState(); !isGameCompleted(); m_bMyTurn = !m_bMyTurn) {
         int& index = m_bMyTurn ? m_nMyAttackIndex : m_nEnemyAttackIndex;
@@ -90,7 +94,8 @@ void PvPLayer::debuffDamageForPVP()
 
 void PvPLayer::updateGameState()
 {
-    if (isGameCompleted())
+    // A paused fight is decided by the turn that the resume hands on.
+    if (isGameCompleted() || m_bPaused)
         return;
     if (!anyLive(m_vEnemyUnits)) {
         Util::stopAllEffects();

@@ -107,6 +107,11 @@ void PvPLayer::setTouchListener()
     addListener(listener);
 }
 
+void PvPLayer::setBackKeyListener()
+{
+    addListener(KeyListener::create([this](KeyCode code, KeyEvent*) { onKeyReleased(code); }));
+}
+
 Vec2 PvPLayer::convertTouchPositionToBattlePosition(Vec2 point) const
 {
     return {point.x - getPositionX(), point.y};
@@ -147,7 +152,7 @@ void PvPLayer::selectTip(int index)
 
 bool PvPLayer::onTouchBegan(Touch* touch)
 {
-    if (m_eGameState == GameState::Fighting)
+    if (m_eGameState == GameState::Fighting || m_bPaused)
         return false;
     hideTutorial();
     m_nDragIndex = getUnitIndexAt(convertTouchPositionToBattlePosition(touch->getStartLocation()));
