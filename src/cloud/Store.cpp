@@ -136,19 +136,15 @@ std::optional<std::string> Store::update(const Table& table, const std::string& 
 bool Store::remove(const Table& table, const std::string& objectId, const std::string& key)
 {
     const std::scoped_lock guard(lock);
-    if (key.empty()) {
-        database.run("DELETE FROM " + nameOf(table) + " WHERE objectId = ?", {objectId});
-        return database.changes() > 0;
-    }
     // The row and the note of who removed it go together, or neither does.
     database.run("BEGIN IMMEDIATE");
     try {
         database.run("DELETE FROM " + nameOf(table) + " WHERE objectId = ?", {objectId});
         bool removed = database.changes() > 0;
-        if (removed)
+        if (removed && !key.empty())
             database.run("INSERT OR REPLACE INTO " + std::string(REMOVALS) + " VALUES (?, ?, ?)",
                          {nameOf(table), objectId, key});
-        else
+        else if (!key.empty())
             removed =
                 !database
                      .run("SELECT 1 FROM " + std::string(REMOVALS) + " WHERE class = ? AND objectId = ? AND key = ?",

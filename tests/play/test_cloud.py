@@ -173,6 +173,8 @@ class GiftCodes(BackendScenario):
                     other.wait_until(lambda: other.find(text=INVALID_CODE) or other.find(kind="PopDialogLayer"))
                 with self.connect(first) as game:
                     game.wait(1)  # the start settles an exchange whose delete went unanswered
+                    shown = game.find(name="AtlasLabel_diamond_num").text
+                self.assertEqual(shown, str(read_save(first).Diamond))
                 saves = read_save(first), read_save(second)
                 self.assertEqual(sum(save.Diamond for save in saves) - sum(before), 30)
                 self.assertEqual(sorted(text(save.ExchangedGiftCodeType).count(str(batch)) for save in saves), [0, 1])

@@ -147,19 +147,21 @@ Card* SettingLayer::creditGift(const std::string& reward, bool& paid)
     s_nDiamondCount += diamonds;
     player->updateCoin(coins);
     s_nCoinCount += coins;
+    MainMenuScene* hub = MainMenuScene::s_ptrMainMenu;
     Card* card = unpackGiftCard(Util::toInt(parts[CARD]));
-    if (!card)
-        return nullptr;
-    s_strCardName = Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()];
-    // Before the loading scene has made every card's picture, it makes this one's too, in its turn.
-    if (CardView::s_lCardViews.size() == player->CardInBox.size())
-        Screen::giveCard(card);
-    else
-        player->CardInBox.push_back(card);
-    if (MainMenuScene* hub = MainMenuScene::s_ptrMainMenu) {
-        hub->createCacheArmature(card->m_ptrUnit);
-        hub->refreshUI();
+    if (card) {
+        s_strCardName = Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()];
+        // Before the loading scene has made every card's picture, it makes this one's too, in its turn.
+        if (CardView::s_lCardViews.size() == player->CardInBox.size())
+            Screen::giveCard(card);
+        else
+            player->CardInBox.push_back(card);
+        if (hub)
+            hub->createCacheArmature(card->m_ptrUnit);
     }
+    // A code settled at a start or in the town pays with no dialog, so the town's counts must show it at once.
+    if (hub)
+        hub->refreshUI();
     return card;
 }
 
@@ -170,7 +172,6 @@ void SettingLayer::showGift(const GiftCodeResult& result)
     Util::showPopDialog(this, this, getLocalZOrder() + 1, PopDialogButtons::OkOnly);
     if (CardView* view = result.card ? CardView::findInBag(result.card) : nullptr)
         DrawCardEffectLayer::reveal({view});
-    MainMenuScene::s_ptrMainMenu->refreshUI();
     Util::playSound(Sounds::DRAW_CARD);
 }
 
