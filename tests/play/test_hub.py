@@ -16,6 +16,17 @@ def shown(game, counter):
     return int(game.find(name=f"AtlasLabel_{counter}_num").text)
 
 
+def show_countdown(game):
+    """Pressing the plus shows the countdown to the next stamina point; sliding off lets go without the shop's dialog."""
+    x, y = game.find(name="Button_add_stamina").center
+    game.drag((x, y), (x + 300, y + 300))
+
+
+def countdown(game):
+    minutes, seconds = (game.find(name=f"AtlasLabel_stamina_num_{unit}") for unit in ("minute", "second"))
+    return 60 * int(minutes.text) + int(seconds.text)
+
+
 class HubScenario(Scenario):
     def open_hub(self, width=1136, cloud_url=None, **save):
         write_save(self.folder, **SIGNED_IN | save)
@@ -108,26 +119,42 @@ class Hub(HubScenario):
     def test_after_the_clock_is_set_back_each_countdown_brings_one_stamina_and_no_more(self):
         game = self.open_hub(stamina=0, Rank=20)
         self.assertEqual(shown(game, "total_stamina"), 78)
-        # Pressing the plus shows the countdown; sliding off lets go without the shop's dialog.
-        x, y = game.find(name="Button_add_stamina").center
-        game.drag((x, y), (x + 300, y + 300))
+        show_countdown(game)
         self.assertFalse(game.find(kind="PopDialogLayer"))
-
-        def countdown():
-            minutes, seconds = (game.find(name=f"AtlasLabel_stamina_num_{unit}") for unit in ("minute", "second"))
-            return 60 * int(minutes.text) + int(seconds.text)
 
         game.send(f"sleep {-DAY}")
         for stamina in range(1, 6):
-            game.wait(countdown() - 1)
+            game.wait(countdown(game) - 1)
             self.assertEqual(shown(game, "stamina"), stamina - 1)
             game.wait(1)
-            self.assertEqual((shown(game, "stamina"), countdown()), (stamina, STAMINA_SECONDS))
+            self.assertEqual((shown(game, "stamina"), countdown(game)), (stamina, STAMINA_SECONDS))
         for command in ("background", "foreground", "background", f"sleep {DAY}", "foreground"):
             game.send(command)
             self.assertEqual(shown(game, "stamina"), 5, command)
         game.wait(STAMINA_SECONDS)
         self.assertEqual(shown(game, "stamina"), 6)
+
+    def test_setting_the_clock_back_and_forward_again_pays_only_the_time_played(self):
+        game = self.open_hub(stamina=0, Rank=20)
+        show_countdown(game)
+
+        def away(seconds):
+            for command in ("background", f"sleep {seconds}", "foreground"):
+                game.send(command)
+
+        game.wait(countdown(game) - 51)  # 199 s into the wait
+        away(-210)
+        game.wait(1)
+        self.assertEqual((shown(game, "stamina"), countdown(game)), (0, 50), "the wait goes on where it stood")
+        game.wait(49)
+        self.assertEqual(shown(game, "stamina"), 0)
+        game.wait(1)
+        self.assertEqual((shown(game, "stamina"), countdown(game)), (1, STAMINA_SECONDS))
+        game.wait(100)
+        for seconds in (-DAY, DAY - 300, -3600, 55 * 60):
+            away(seconds)
+            game.wait(10)
+        self.assertEqual((shown(game, "stamina"), countdown(game)), (1, STAMINA_SECONDS - 140))
 
     def test_failed_rename_puts_the_old_name_back(self):
         unanswered = self.enterContext(socket.socket())

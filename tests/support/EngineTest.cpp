@@ -81,7 +81,7 @@ void EngineTest::step(int frames, float dt)
 {
     for (int frame = 0; frame < frames; ++frame) {
         Jobs::wait();
-        Clock::advance(dt);
+        Clock::elapse(dt);
         Director::getInstance()->advanceFrame(dt);
     }
 }

@@ -275,7 +275,7 @@ void Driver::step(int frames)
 {
     for (int frame = 0; frame < frames && !director().hasEnded(); ++frame) {
         Jobs::wait();
-        Clock::advance(FRAME_SECONDS);
+        Clock::elapse(FRAME_SECONDS);
         director().advanceFrame(static_cast<float>(FRAME_SECONDS));
         frameDrawn = false;
         if (!drawOnDemand && !director().isStopped())

@@ -2,11 +2,14 @@
 
 #include "game/data/Player.h"
 
+#include "engine/core/Clock.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/units/Unit.h"
 #include "game/data/Card.h"
 #include "game/progression/TheTrialLayer.h"
 #include "game/util/Util.h"
+
+#include <climits>
 
 namespace vexmoor {
 
@@ -15,6 +18,8 @@ namespace {
 constexpr int BASE_STAMINA = 38, STAMINA_PER_LEVEL = 2, MAX_FULL_STAMINA = 120;
 constexpr int BASE_LEVEL_EXP = 40, MAX_LEVEL_EXP = 500;
 constexpr int MIN_LEVEL_UP_STAMINA = 20, MAX_LEVEL_UP_STAMINA = 60, EXP_PER_LEVEL_UP_STAMINA = 6;
+/// Seconds of stamina recovery counted ahead of the clock that a kill may lose at most.
+constexpr int STORE_COUNTED_TIME_EVERY = 60;
 
 std::unique_ptr<Player>& instance()
 {
@@ -89,77 +94,51 @@ void Player::updateStamina(int delta, bool force)
 
 void Player::restoreCurrentStamina()
 {
-    const int now = Util::now();
-    if (Stamina >= getFullStamina())
+    const int counted = countRecoveryTime();
+    if (Stamina >= getFullStamina() || counted < StaminaReviveTime)
         return;
-    if (now < StaminaReviveTime) {
-        restartRecoveryAfterSetBack(now);
-        return;
-    }
-    const int counted = countedRecoveryTime();
-    if (now < counted) {
-        // Still behind where the recovery had counted to before the clock was set back: whole intervals run from the
-        // new start and move that mark on with them.
-        const int intervals = (now - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL;
-        Stamina = std::min(Stamina + intervals, getFullStamina());
-        StaminaReviveTime += intervals * STAMINA_RECOVER_INTERVAL;
-        StaminaCountedTime = Util::addClamped(counted, intervals * STAMINA_RECOVER_INTERVAL);
-        return;
-    }
-    // Past it, the intervals run from there, so that none counted before is credited again.
-    Stamina = std::min(Stamina + (now - counted) / STAMINA_RECOVER_INTERVAL, getFullStamina());
-    StaminaReviveTime = startOfRecoveryInterval(now);
-    StaminaCountedTime = 0;
-}
-
-void Player::restoreStaminaAtCountdown()
-{
-    const int now = Util::now();
-    if (now >= StaminaReviveTime || Stamina >= getFullStamina()) {
-        restoreCurrentStamina();
-        return;
-    }
-    // The clock was set back while the countdown ran, so the countdown alone saw the interval end.
-    ++Stamina;
-    StaminaCountedTime = Util::addClamped(countedRecoveryTime(), STAMINA_RECOVER_INTERVAL);
-    restartRecoveryAfterSetBack(now);
+    const int intervals = (counted - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL;
+    Stamina = std::min(Stamina + intervals, getFullStamina());
+    StaminaReviveTime += intervals * STAMINA_RECOVER_INTERVAL;
+    // Ahead of the clock, what has been counted is known to this run alone, so it is kept against a kill: at each
+    // point, and now and then between them.
+    if (counted > Util::now() && (intervals > 0 || counted - m_nStoredCountedTime >= STORE_COUNTED_TIME_EVERY))
+        storeStamina();
 }
 
 int Player::secondsToNextStaminaPoint() const
 {
-    const int intoInterval = (Util::now() - StaminaReviveTime) % STAMINA_RECOVER_INTERVAL;
-    return STAMINA_RECOVER_INTERVAL - (intoInterval + STAMINA_RECOVER_INTERVAL) % STAMINA_RECOVER_INTERVAL;
+    const int intoInterval = std::max(0, recoveryTimeNow() - StaminaReviveTime) % STAMINA_RECOVER_INTERVAL;
+    return STAMINA_RECOVER_INTERVAL - intoInterval;
 }
 
 void Player::saveStamina()
 {
-    const int now = Util::now();
-    if (now < StaminaReviveTime) // the clock was set back, and the start moves back: keep how far it had counted
-        StaminaCountedTime = countedRecoveryTime();
-    StaminaReviveTime = startOfRecoveryInterval(now);
+    StaminaReviveTime = startOfRecoveryInterval(countRecoveryTime());
     storeStamina();
 }
 
-void Player::restartRecoveryAfterSetBack(int now)
+int Player::recoveryTimeNow() const
 {
-    // A whole interval from the current time, as the arena's chances wait. Stored at once, so that the next run
-    // neither starts it again nor forgets how far the recovery had counted.
-    StaminaCountedTime = countedRecoveryTime();
-    StaminaReviveTime = now;
-    storeStamina();
+    const std::int64_t seen = std::clamp<std::int64_t>(Clock::steadySeconds() - m_nStaminaSeenAt, 0, INT_MAX);
+    const int counted = std::max(StaminaCountedTime, StaminaReviveTime);
+    return std::max(Util::now(), Util::addClamped(counted, static_cast<int>(seen)));
 }
 
-int Player::countedRecoveryTime() const
+int Player::countRecoveryTime()
 {
-    return std::max(StaminaCountedTime, StaminaReviveTime);
+    StaminaCountedTime = recoveryTimeNow();
+    m_nStaminaSeenAt = Clock::steadySeconds();
+    return StaminaCountedTime;
 }
 
-void Player::storeStamina() const
+void Player::storeStamina()
 {
     Settings::setInteger(TAG("Stamina"), Stamina);
     Settings::setInteger(TAG("StaminaReviveTime"), StaminaReviveTime);
     Settings::setInteger(TAG("StaminaCountedTime"), StaminaCountedTime);
     Settings::flush();
+    m_nStoredCountedTime = StaminaCountedTime;
 }
 
 int Player::getNextLevelExp() const

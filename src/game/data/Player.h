@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "game/Prelude.h"
 #include "game/cards/team/BattlePreparingType.h"
 #include "game/data/CardList.h"
@@ -46,13 +47,15 @@ public:
     // Stamina
     int getFullStamina() const;
     /// A spend, a reward (`force`, which may pass the cap) or a refund; stored at once. Not for points regained with
-    /// time: those come from the two restores alone, so that each interval is credited once.
+    /// time: those come from the restore alone, so that each interval is credited once.
     void updateStamina(int delta, bool force);
     /// Credits the intervals that have ended since the last call. Safe to call at any time.
+    ///
+    /// Recovery runs on counted time, not on the clock. Counted time is the clock's wherever the clock is ahead of
+    /// all that has been counted before; behind it, after the clock was set back, it moves on only with the time that
+    /// the game saw pass. So no clock setting pays an interval twice, and a set-back neither restarts nor lengthens
+    /// the wait.
     void restoreCurrentStamina();
-    /// The same, when the hub's countdown to the next point has run out: that brings its point also while the clock
-    /// is behind the running interval's start after being set back.
-    void restoreStaminaAtCountdown();
     /// The seconds until the running interval ends, 1 to the whole interval.
     int secondsToNextStaminaPoint() const;
     /// Restarts the recovery clock and stores the stamina.
@@ -103,9 +106,9 @@ public:
 
     std::string Version = "1.0";
     int Stamina = INITIAL_STAMINA;
-    int StaminaReviveTime = STAMINA_RECOVER_INTERVAL; ///< when the running recovery interval began
-    /// How far the recovery had counted when the clock was set back, moved on with each point given since: nothing
-    /// up to it is given again. Not ahead of `StaminaReviveTime` otherwise.
+    int StaminaReviveTime = STAMINA_RECOVER_INTERVAL; ///< when the running recovery interval began, in counted time
+    /// The counted time that recovery has reached (see `restoreCurrentStamina`); a record from before it was kept has 0
+    /// here, and reaches `StaminaReviveTime`.
     int StaminaCountedTime = 0;
     int CurrentLvExp = 0;
     CardList CardInBox; ///< in order of gain; see Screen::giveCard and Screen::takeCard
@@ -160,15 +163,21 @@ public:
     std::vector<People> m_vTotalRankList, m_vWeeklyRankList, m_vSurviveRankList;
 
 private:
+    /// The steady clock's reading up to which the game's own time has gone into `StaminaCountedTime`.
+    std::int64_t m_nStaminaSeenAt = Clock::steadySeconds();
+    /// `StaminaCountedTime` as last stored.
+    int m_nStoredCountedTime = 0;
+
     static constexpr std::string_view m_strMD5Salt = "vexmoor-record1";
 
     static std::vector<DailyMission> freshDailyMissions();
     static std::vector<PrimeMission> freshPrimeMissions();
     int* chosenTrialChance();
-    /// The clock is behind the running interval's start: the wait starts anew, and nothing counted is given again.
-    void restartRecoveryAfterSetBack(int now);
-    int countedRecoveryTime() const;
-    void storeStamina() const;
+    /// The counted time now, without moving it on.
+    int recoveryTimeNow() const;
+    /// Moves the counted time on to now, and returns it.
+    int countRecoveryTime();
+    void storeStamina();
 
     void createNewRecord();
     void readRecord(const JSONNode& record);

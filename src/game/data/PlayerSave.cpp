@@ -254,7 +254,7 @@ void Player::readRecord(const JSONNode& record)
     DeserializeResearchState(record); // applies to the cards, so it comes after them
     Stamina = storedCount("Stamina", INITIAL_STAMINA);
     StaminaReviveTime = storedCount("StaminaReviveTime", 0);
-    StaminaCountedTime = storedCount("StaminaCountedTime", 0);
+    StaminaCountedTime = m_nStoredCountedTime = storedCount("StaminaCountedTime", 0);
 }
 
 void Player::SerializeBasicInfo(JSONNode& record) const

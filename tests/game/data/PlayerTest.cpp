@@ -63,49 +63,111 @@ TEST_F(PlayerTest, EachIntervalIsCreditedOnceAcrossRefundsRestartsAndAClockSetBa
     EXPECT_EQ(player().Stamina, 40);
 }
 
-TEST_F(PlayerTest, BehindAClockSetBackEachCountdownBringsOnePointAndNoneComesTwice)
+constexpr int HOUR = 3600, DAY = 24 * HOUR;
+
+/// A player who has just spent the last stamina, `intoInterval` seconds into the wait for the next point.
+void startWaiting(int intoInterval)
 {
-    constexpr int DAY = 86400;
-    // The hub counts down what the record says is left, and tells the record when the countdown has run out.
-    const auto countDown = [] {
-        const int stamina = player().Stamina, left = player().secondsToNextStaminaPoint();
-        Clock::advance(left - 1);
-        player().restoreCurrentStamina(); // back from the background just before
-        EXPECT_EQ(player().Stamina, stamina);
-        Clock::advance(1);
-        player().restoreStaminaAtCountdown();
-        EXPECT_EQ(player().Stamina, stamina + 1);
+    Player& player = *Player::getInstance();
+    Clock::advance(static_cast<double>(INTERVAL - Clock::now() % INTERVAL)); // to the start of an interval
+    player.Stamina = 1;
+    player.updateStamina(-1, false);
+    Clock::elapse(intoInterval);
+    player.restoreCurrentStamina();
+}
+
+/// The clock set in the system's settings while the game is away, and the game back.
+void setClock(int seconds)
+{
+    Clock::advance(seconds);
+    Player::getInstance()->restoreCurrentStamina();
+}
+
+/// Time that the game sees pass, a second at a time as the hub counts.
+void play(int seconds)
+{
+    for (int second = 0; second < seconds; ++second) {
+        Clock::elapse(1);
+        Player::getInstance()->restoreCurrentStamina();
+    }
+}
+
+TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> clockMoves;
+        int stamina; ///< after each move, 10 s of play, and a kill
     };
+    const Case cases[] = {
+        {"back a day, forward a day less five minutes", {-DAY, DAY - 300}, 0},
+        {"back a day, forward an hour and 23 more", {-DAY, HOUR, 23 * HOUR}, 0},
+        {"back an hour, forward 55 minutes", {-HOUR, 55 * 60}, 0},
+        {"back and forward again, twice", {-DAY, DAY, -DAY, DAY}, 0},
+        {"back an hour, forward two: the hour beyond pays", {-HOUR, 2 * HOUR}, (100 + 20 + HOUR) / INTERVAL},
+        {"time away, no clock set back", {1000}, (100 + 10 + 1000) / INTERVAL},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Clock::advance(7 * DAY); // past all that the case before counted
+        restart();
+        startWaiting(100);
+        for (const int move : each.clockMoves) {
+            setClock(move);
+            play(10);
+            restart();
+        }
+        player().restoreCurrentStamina();
+        EXPECT_EQ(player().Stamina, each.stamina);
+    }
+}
+
+TEST_F(PlayerTest, AClockSetBackNeitherRestartsNorLengthensTheWait)
+{
+    for (const int setBack : {210, 258, 300, 440, DAY}) {
+        SCOPED_TRACE(setBack);
+        Clock::advance(7 * DAY);
+        restart();
+        startWaiting(200);
+        setClock(-setBack);
+        ASSERT_EQ(player().secondsToNextStaminaPoint(), 50);
+        play(49);
+        EXPECT_EQ(player().Stamina, 0);
+        play(1);
+        EXPECT_EQ(player().Stamina, 1);
+        EXPECT_EQ(player().secondsToNextStaminaPoint(), INTERVAL);
+
+        // A sweep restarts the wait at the interval it falls in, as it does with the clock right.
+        play(91);
+        player().updateStamina(-1, false);
+        const int left = player().secondsToNextStaminaPoint();
+        EXPECT_EQ(left, INTERVAL - 91);
+        play(left - 1);
+        EXPECT_EQ(player().Stamina, 0);
+        play(1);
+        EXPECT_EQ(player().Stamina, 1);
+    }
+}
+
+TEST_F(PlayerTest, TimeCountedBehindTheClockOutlivesAKill)
+{
     restart();
-    player().updateStamina(-40, false);
-    Clock::advance(60);
-    const int left = player().secondsToNextStaminaPoint();
-    Clock::advance(-DAY); // while the hub counts down
-    Clock::advance(left);
-    player().restoreStaminaAtCountdown();
-    EXPECT_EQ(player().Stamina, 1);
-    EXPECT_EQ(player().secondsToNextStaminaPoint(), INTERVAL);
-
-    countDown();
-    restart(); // the game was killed: the stored clock gives again what was only in memory, and no more
-    player().restoreCurrentStamina();
+    startWaiting(0);
+    setClock(-DAY);
+    play(2 * INTERVAL + 130);
+    restart();
     EXPECT_EQ(player().Stamina, 2);
-    countDown();
+    // Counted time is stored at each point and every minute between: a kill loses less than a minute of it.
+    const int left = player().secondsToNextStaminaPoint();
+    EXPECT_GE(left, INTERVAL - 130);
+    EXPECT_LT(left, INTERVAL - 130 + 60);
+    setClock(DAY); // set right again: the clock gives back what the kill lost, and no more
+    EXPECT_EQ(player().Stamina, 2);
+    EXPECT_EQ(player().secondsToNextStaminaPoint(), INTERVAL - 130);
 
-    Clock::advance(DAY); // set right again: every point up to here has been given
-    player().restoreCurrentStamina();
-    EXPECT_EQ(player().Stamina, 3);
-    countDown();
-
-    Clock::advance(-DAY); // the clock set back on a later return to the game: the wait starts anew
-    player().restoreCurrentStamina();
-    EXPECT_THAT((std::array{player().Stamina, player().secondsToNextStaminaPoint()}), ElementsAre(4, INTERVAL));
-    countDown();
-
-    player().Stamina = player().getFullStamina();
-    Clock::advance(-DAY);
-    Clock::advance(INTERVAL);
-    player().restoreStaminaAtCountdown();
+    player().Stamina = player().getFullStamina(); // a full stamina stays full behind the clock too
+    setClock(-DAY);
+    play(INTERVAL);
     EXPECT_EQ(player().Stamina, player().getFullStamina());
 }
 

@@ -173,14 +173,18 @@ void MainMenuScene::tick(float dt)
 
 void MainMenuScene::updateStaminaOnUI(float dt)
 {
+    Player& player = *Player::getInstance();
     if (dt == 0) {
         refreshResourceBars();
+    } else if (!isStaminaFull()) {
+        // The record counts the time and gives the points, so that what is shown runs out with the point it shows.
+        const int stamina = player.Stamina;
+        player.restoreCurrentStamina();
+        m_nStaminaCountDown = player.secondsToNextStaminaPoint();
+        if (player.Stamina != stamina)
+            refreshResourceBars();
     } else if (--m_nStaminaCountDown <= 0) {
-        // The record decides what has been earned, so that a point counted here is not credited again later.
-        Player::getInstance()->restoreStaminaAtCountdown();
         m_nStaminaCountDown = Player::STAMINA_RECOVER_INTERVAL;
-        updateStaminaTimeCountDown();
-        refreshResourceBars();
     }
     const int minutes = m_nStaminaCountDown / 60, seconds = m_nStaminaCountDown % 60;
     m_ptrResourceShowLayer->updateStaminaRecoverTime(minutes, seconds);
