@@ -136,9 +136,23 @@ void Player::storeStamina()
 {
     Settings::setInteger(TAG("Stamina"), Stamina);
     Settings::setInteger(TAG("StaminaReviveTime"), StaminaReviveTime);
-    Settings::setInteger(TAG("StaminaCountedTime"), StaminaCountedTime);
+    Settings::setInteger(TAG("StaminaCountedTo"), StaminaCountedTime);
     Settings::flush();
     m_nStoredCountedTime = StaminaCountedTime;
+}
+
+void Player::adoptOlderStaminaClock(int olderCountedTime)
+{
+    // Such a record has a counted time only while the clock stood behind it, and its wait ran on the clock from
+    // `StaminaReviveTime`, which was none of the interval once the clock had passed the counted time.
+    if (olderCountedTime <= StaminaReviveTime) {
+        StaminaCountedTime = StaminaReviveTime;
+        return;
+    }
+    const int now = Util::now();
+    const int waited = now < olderCountedTime ? std::max(0, now - StaminaReviveTime) : 0;
+    StaminaCountedTime = olderCountedTime;
+    StaminaReviveTime = olderCountedTime - waited;
 }
 
 int Player::getNextLevelExp() const

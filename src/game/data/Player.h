@@ -95,7 +95,7 @@ public:
     void getCloudParamCallback(bool ok, void* data);
 
     // The stored form
-    static const std::array<std::string_view, 77> JSON_TAG;
+    static const std::array<std::string_view, 78> JSON_TAG;
     /// The stored key of a name of `JSON_TAG`.
     static std::string TAG(std::string_view name);
     std::string EncodeMD5String(const std::string& json) const;
@@ -107,8 +107,7 @@ public:
     std::string Version = "1.0";
     int Stamina = INITIAL_STAMINA;
     int StaminaReviveTime = STAMINA_RECOVER_INTERVAL; ///< when the running recovery interval began, in counted time
-    /// The counted time that recovery has reached (see `restoreCurrentStamina`); a record from before it was kept has 0
-    /// here, and reaches `StaminaReviveTime`.
+    /// The counted time that recovery has reached (see `restoreCurrentStamina`); stored as "StaminaCountedTo".
     int StaminaCountedTime = 0;
     int CurrentLvExp = 0;
     CardList CardInBox; ///< in order of gain; see Screen::giveCard and Screen::takeCard
@@ -178,6 +177,8 @@ private:
     /// Moves the counted time on to now, and returns it.
     int countRecoveryTime();
     void storeStamina();
+    /// Reads the stamina clock of a record stored before counted time was kept.
+    void adoptOlderStaminaClock(int olderCountedTime);
 
     void createNewRecord();
     void readRecord(const JSONNode& record);

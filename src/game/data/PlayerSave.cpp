@@ -254,7 +254,11 @@ void Player::readRecord(const JSONNode& record)
     DeserializeResearchState(record); // applies to the cards, so it comes after them
     Stamina = storedCount("Stamina", INITIAL_STAMINA);
     StaminaReviveTime = storedCount("StaminaReviveTime", 0);
-    StaminaCountedTime = m_nStoredCountedTime = storedCount("StaminaCountedTime", 0);
+    if (Settings::getInteger(TAG("StaminaCountedTo"), -1) >= 0)
+        StaminaCountedTime = storedCount("StaminaCountedTo", 0);
+    else
+        adoptOlderStaminaClock(storedCount("StaminaCountedTime", 0));
+    m_nStoredCountedTime = StaminaCountedTime;
 }
 
 void Player::SerializeBasicInfo(JSONNode& record) const

@@ -113,6 +113,36 @@ TEST_F(SaveTest, ARecordWrittenBeforeTheNewestMembersLoadsWithTheirDefaults)
     EXPECT_EQ(player().getCoin(), 16);
 }
 
+/// A record's stamina as the version before counted time was kept stored it, and what it must come to.
+struct OlderStaminaClock {
+    const char* name;
+    int reviveTime, countedTime; ///< from now
+    int stamina, secondsLeft;
+};
+
+class OlderStaminaClockTest : public SaveTest, public testing::WithParamInterface<OlderStaminaClock> {};
+
+TEST_P(OlderStaminaClockTest, GoesOnAsItDid)
+{
+    const OlderStaminaClock& stored = GetParam();
+    const int now = static_cast<int>(Clock::now());
+    store(playedRecord().dump());
+    Settings::setInteger("_2", 0);
+    Settings::setInteger("_3", now + stored.reviveTime);
+    Settings::setInteger("_76", stored.countedTime ? now + stored.countedTime : 0);
+    restart();
+    player().restoreCurrentStamina();
+    EXPECT_EQ(player().Stamina, stored.stamina);
+    EXPECT_EQ(player().secondsToNextStaminaPoint(), stored.secondsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, OlderStaminaClockTest,
+                         testing::Values(OlderStaminaClock{"NoClockSetBack", -1100, 0, 4, 150},
+                                         OlderStaminaClock{"TheClockBehindWhatWasCounted", -300, 5000, 1, 200},
+                                         OlderStaminaClock{"TheClockPastWhatWasCountedAgain", -9000, -600, 2, 150},
+                                         OlderStaminaClock{"TheClockBehindTheWaitsStart", 100, 5000, 0, 250}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(SaveTest, TheLongestNameComesBackWhole)
 {
     const std::string name = Util::ws2Utf8(std::wstring(200, L'名'));
