@@ -100,9 +100,9 @@ void Player::restoreCurrentStamina()
     const int intervals = (counted - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL;
     Stamina = std::min(Stamina + intervals, getFullStamina());
     StaminaReviveTime += intervals * STAMINA_RECOVER_INTERVAL;
-    // Ahead of the clock, what has been counted is known to this run alone, so it is kept against a kill: at each
-    // point, and now and then between them.
-    if (counted > Util::now() && (intervals > 0 || counted - m_nStoredCountedTime >= STORE_COUNTED_TIME_EVERY))
+    // Each point is kept against a kill, since the clock may be set back before the next spend. Ahead of the clock,
+    // the time counted towards the next is known to this run alone, and is kept now and then too.
+    if (intervals > 0 || (counted > Util::now() && counted - m_nStoredCountedTime >= STORE_COUNTED_TIME_EVERY))
         storeStamina();
 }
 

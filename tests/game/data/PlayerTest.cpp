@@ -6,6 +6,7 @@
 #include "game/data/ResearchCenter.h"
 
 #include <climits>
+#include <random>
 
 namespace vexmoor {
 namespace {
@@ -169,6 +170,61 @@ TEST_F(PlayerTest, TimeCountedBehindTheClockOutlivesAKill)
     setClock(-DAY);
     play(INTERVAL);
     EXPECT_EQ(player().Stamina, player().getFullStamina());
+}
+
+TEST_F(PlayerTest, NoRunOfClockMovesKillsAndSpendsPaysForMoreThanTheTimeThatPassedAndTheClocksLead)
+{
+    constexpr int LOST_AT_A_KILL = 60;
+    std::mt19937 chance(7);
+    const auto between = [&chance](int low, int high) { return std::uniform_int_distribution(low, high)(chance); };
+    for (int run = 0; run < 60 && !HasFailure(); ++run) {
+        Clock::advance(30 * DAY);
+        restart();
+        player().LV = 41;
+        player().save2Flash();
+        startWaiting(0);
+        // The time that passed is the time played; the clock, which is trusted where it is ahead of all that was
+        // counted, is at most `lead` ahead of it.
+        const int start = static_cast<int>(Clock::now());
+        int lead = 0, played = 0, kills = 0, spent = 0;
+        std::string moves;
+        for (int move = 0; move < 30; ++move) {
+            switch (between(0, 3)) {
+            case 0: {
+                const int seconds = between(-2 * DAY, 2 * DAY);
+                setClock(seconds);
+                moves += " clock " + std::to_string(seconds);
+                break;
+            }
+            case 1: {
+                const int seconds = between(0, 600);
+                play(seconds);
+                played += seconds;
+                moves += " play " + std::to_string(seconds);
+                break;
+            }
+            case 2:
+                restart();
+                player().restoreCurrentStamina();
+                ++kills;
+                moves += " kill";
+                break;
+            default:
+                if (player().Stamina > 0) {
+                    player().updateStamina(-1, false);
+                    ++spent;
+                    moves += " spend";
+                }
+            }
+            lead = std::max(lead, static_cast<int>(Clock::now()) - start - played);
+        }
+        SCOPED_TRACE(moves);
+        const int gained = player().Stamina + spent;
+        EXPECT_LE(gained, (played + lead) / INTERVAL);
+        if (player().Stamina < player().getFullStamina()) {
+            EXPECT_GE(gained, (played - LOST_AT_A_KILL * kills) / INTERVAL);
+        }
+    }
 }
 
 TEST_F(PlayerTest, TeamLevelsCostMoreAndGiveStamina)

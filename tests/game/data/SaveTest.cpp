@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 
+#include "engine/core/Clock.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/units/Unit.h"
