@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cloud {
@@ -15,6 +16,8 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view CLASSES_PATH = "/1.1/classes/";
 constexpr int OK = 200, CREATED = 201, SERVER_ERROR = 500;
 constexpr std::size_t MAX_IDEMPOTENCY_KEY_LENGTH = 64;
+/// Visible ASCII: no blank, which HTTP could trim or fold, and no byte that the way there could change.
+constexpr unsigned char FIRST_KEY_CHARACTER = 0x21, LAST_KEY_CHARACTER = 0x7e;
 
 Reply jsonReply(int status, const Json& body)
 {
@@ -40,6 +43,14 @@ bool asksForOneCode(const Query& query)
            query.conditions[0].relation == Query::Relation::Equal;
 }
 
+/// A key is kept and compared byte for byte, so it must be one that reached the back end as it was sent.
+bool isKeepable(std::string_view key)
+{
+    return !key.empty() && key.size() <= MAX_IDEMPOTENCY_KEY_LENGTH && std::ranges::all_of(key, [](unsigned char c) {
+        return c >= FIRST_KEY_CHARACTER && c <= LAST_KEY_CHARACTER;
+    });
+}
+
 Reply list(Store& store, const Table& table, std::string_view parameters)
 {
     const Search search = parseSearch(table, parameters);
@@ -55,7 +66,7 @@ Reply list(Store& store, const Table& table, std::string_view parameters)
 }
 
 Reply route(Store& store, std::string_view method, std::string_view target, std::string_view body,
-            std::string_view idempotencyKey)
+            std::optional<std::string_view> idempotencyKey)
 {
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view parameters = target.substr(std::min(path.size() + 1, target.size()));
@@ -76,9 +87,9 @@ Reply route(Store& store, std::string_view method, std::string_view target, std:
         if (const auto updatedAt = store.update(*table, objectId, parseChanges(*table, body)))
             return jsonReply(OK, {{"objectId", objectId}, {"updatedAt", *updatedAt}});
     } else if (method == "DELETE" && isRow && table->deletable) {
-        if (idempotencyKey.size() > MAX_IDEMPOTENCY_KEY_LENGTH)
-            throw Refusal(Refusal::BAD_REQUEST, "the idempotency key is too long");
-        if (store.remove(*table, objectId, std::string(idempotencyKey)))
+        if (idempotencyKey && !isKeepable(*idempotencyKey))
+            throw Refusal(Refusal::BAD_REQUEST, "an idempotency key is 1 to 64 visible ASCII characters");
+        if (store.remove(*table, objectId, std::string(idempotencyKey.value_or(""))))
             return jsonReply(OK, Json::object());
     } else {
         throw Refusal(Refusal::FORBIDDEN, "not allowed on this class");
@@ -94,7 +105,7 @@ Reply errorReply(int status, std::string_view reason)
 }
 
 Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body,
-             std::string_view idempotencyKey)
+             std::optional<std::string_view> idempotencyKey)
 {
     try {
         return route(store, method, target, body, idempotencyKey);

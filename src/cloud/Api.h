@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,9 @@ struct Reply {
 inline constexpr const char* IDEMPOTENCY_KEY_HEADER = "Idempotency-Key";
 
 /// Answers one request of a caller who has been let in. `target` is the path and query as they were sent, and
-/// `idempotencyKey` the value of that header, empty without one.
+/// `idempotencyKey` the value of that header as it was sent, none without one.
 Reply answer(Store& store, std::string_view method, std::string_view target, std::string_view body,
-             std::string_view idempotencyKey = {});
+             std::optional<std::string_view> idempotencyKey = std::nullopt);
 
 Reply errorReply(int status, std::string_view reason);
 

@@ -2,9 +2,12 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 namespace cloud {
@@ -24,6 +27,13 @@ public:
     /// `listening` is the server's own socket, which it gives up when it stops.
     Connection(socket_t accepted, const std::atomic<socket_t>& listening) : client(accepted), listener(listening) {}
     ~Connection() override { ::close(client); }
+
+    /// What the library has read so far, which is the request line and the headers once it has read them.
+    std::string takeHead()
+    {
+        readingHead = false;
+        return std::move(head);
+    }
 
     bool is_readable() const override { return !unread.empty() || waitFor(POLLIN); }
     bool is_writable() const override { return waitFor(POLLOUT); }
@@ -45,6 +55,8 @@ public:
         }
         const std::size_t count = unread.copy(bytes, size);
         unread.remove_prefix(count);
+        if (readingHead)
+            head.append(bytes, count);
         return static_cast<ssize_t>(count);
     }
 
@@ -82,7 +94,59 @@ private:
     std::array<char, 4096> buffer{}; ///< the library reads lines a byte at a time
     std::string_view unread;
     std::size_t received = 0;
+    std::string head;
+    bool readingHead = true;
 };
+
+/// The blanks that HTTP allows around a header's value, which are not part of it.
+constexpr std::string_view BLANKS = " \t";
+
+std::string_view withoutBlanksAround(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(BLANKS) + 1));
+    return text;
+}
+
+/// Header names are compared without regard to case.
+bool isSameName(std::string_view name, std::string_view wanted)
+{
+    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    return std::ranges::equal(name, wanted, {}, lower, lower);
+}
+
+/// The value of the header `name` in a request's head, byte for byte as it was sent. Read line by line as the library
+/// reads it; a line folded onto it joins it with a blank, and the header sent more than once is one value with ", "
+/// between them, as HTTP reads both.
+std::optional<std::string> valueAsSent(std::string_view head, std::string_view name)
+{
+    std::optional<std::string> value;
+    bool inValue = false; ///< whether a folded line would go on with the wanted header
+    head.remove_prefix(std::min(head.find('\n') + 1, head.size())); // the request line
+    while (!head.empty()) {
+        std::string_view line = head.substr(0, head.find('\n'));
+        head.remove_prefix(std::min(line.size() + 1, head.size()));
+        if (!line.ends_with('\r')) { // which the library skips
+            inValue = false;
+            continue;
+        }
+        line.remove_suffix(1);
+        if (line.empty())
+            break;
+        if (BLANKS.find(line.front()) != std::string_view::npos) {
+            if (inValue)
+                *value += " " + std::string(withoutBlanksAround(line));
+            continue;
+        }
+        const std::size_t colon = line.find(':');
+        inValue = colon != std::string_view::npos && isSameName(line.substr(0, colon), name);
+        if (!inValue)
+            continue;
+        value = value ? *value + ", " : "";
+        *value += withoutBlanksAround(line.substr(colon + 1));
+    }
+    return value;
+}
 
 /// Answers go out whole and plain: asked for thousands of ranges, the library would repeat the answer for each.
 void ignoreDeliveryWishes(httplib::Request& request)
@@ -98,7 +162,12 @@ bool GuardedServer::process_and_close_socket(socket_t socket)
     Connection connection(socket, svr_sock_);
     constexpr bool LAST_REQUEST = true;
     bool closedByClient = false;
-    return process_request(connection, LAST_REQUEST, closedByClient, ignoreDeliveryWishes);
+    return process_request(connection, LAST_REQUEST, closedByClient, [&](httplib::Request& request) {
+        ignoreDeliveryWishes(request);
+        request.headers.erase(keptHeader);
+        if (auto value = valueAsSent(connection.takeHead(), keptHeader))
+            request.headers.emplace(keptHeader, std::move(*value));
+    });
 }
 
 } // namespace cloud

@@ -2,14 +2,23 @@
 
 #include <httplib.h>
 
+#include <string>
+
 namespace cloud {
 
 /// The HTTP library's server, with a bound on what one connection can cost. By itself the library reads a line or a
 /// list of headers of any length before any handler sees it, waits afresh for each byte, and cannot stop meanwhile.
 /// Here a connection carries one request of limited size and time, and a stop cuts off whoever is being waited for.
+/// The library also percent-decodes every header's value, drops one that is empty and cuts one short at a zero byte;
+/// the header named here reaches the handlers as it was sent instead, or not at all if it was not sent.
 class GuardedServer : public httplib::Server {
+public:
+    explicit GuardedServer(std::string headerKeptAsSent) : keptHeader(std::move(headerKeptAsSent)) {}
+
 private:
     bool process_and_close_socket(socket_t socket) override;
+
+    std::string keptHeader;
 };
 
 } // namespace cloud

@@ -48,7 +48,7 @@ struct Server::Parts {
 
     Options options;
     Store store;
-    GuardedServer http;
+    GuardedServer http{IDEMPOTENCY_KEY_HEADER};
     std::thread listener;
     std::atomic<bool> listenerEnded = false;
 };
@@ -71,8 +71,11 @@ void Server::Parts::configure()
         return refusal ? Handled::Handled : Handled::Unhandled;
     });
     const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
-        send(response, answer(store, request.method, request.target, request.body,
-                              request.get_header_value(IDEMPOTENCY_KEY_HEADER)));
+        // Not `get_header_value`, which would end the key at a zero byte.
+        const auto key = request.headers.find(IDEMPOTENCY_KEY_HEADER);
+        send(response,
+             answer(store, request.method, request.target, request.body,
+                    key == request.headers.end() ? std::nullopt : std::optional<std::string_view>(key->second)));
     };
     const std::string anyPath = ".{0,256}";
     http.Get(anyPath, serve).Post(anyPath, serve).Put(anyPath, serve).Delete(anyPath, serve);

@@ -57,6 +57,13 @@ protected:
 
     std::string addPlayer(const json& fields) { return ask("POST", "Player", fields.dump()).body.at("objectId"); }
 
+    /// The place of a gift code's row, looked up as the game looks it up.
+    std::string giftCodeRow(const std::string& code) const
+    {
+        const Answer found = ask("GET", "GiftCode?where=" + json{{"Code", code}}.dump());
+        return "GiftCode/" + found.body["results"].at(0)["objectId"].get<std::string>();
+    }
+
     std::string names(const std::string& query) const
     {
         std::string all;
@@ -232,10 +239,7 @@ TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOther
         EXPECT_EQ(cloud::addGiftCode(store, {"ONCE", 7, 0, 30}), "");
         EXPECT_EQ(cloud::addGiftCode(store, {"SPARE", 7, 0, 30}), "");
     }
-    const auto idOf = [this](const char* code) {
-        return ask("GET", "GiftCode?where=" + json{{"Code", code}}.dump()).body["results"].at(0)["objectId"];
-    };
-    const std::string row = "GiftCode/" + idOf("ONCE").get<std::string>(), spare = idOf("SPARE");
+    const std::string row = giftCodeRow("ONCE"), spare = giftCodeRow("SPARE");
     const auto remove = [this](const std::string& place, const std::string& claim) {
         return ask("DELETE", place, "", "key",
                    claim.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", claim}})
@@ -246,7 +250,7 @@ TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOther
     const std::tuple<std::string, int> again[]{{"mine", 200}, {"yours", 404}, {"", 404}, {"mine", 200}};
     for (const auto& [claim, status] : again)
         EXPECT_EQ(remove(row, claim), status) << claim;
-    EXPECT_EQ(remove("GiftCode/" + spare, "mine"), 200) << "a key names one delete of one row";
+    EXPECT_EQ(remove(spare, "mine"), 200) << "a key names one delete of one row";
     EXPECT_EQ(remove("GiftCode/nothing", "mine"), 404);
 
     server.reset();
@@ -254,6 +258,50 @@ TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOther
     server = cloud::Server::start({.databaseFile = file, .applicationId = "id", .applicationKey = "key"}, error);
     EXPECT_EQ(remove(row, "mine"), 200) << "the note outlives the server";
     EXPECT_EQ(remove(row, "yours"), 404);
+}
+
+TEST_F(CloudServerTest, ADeletesKeyIsKeptAsItWasSentOrRefusedWithTheRowLeft)
+{
+    const auto keyed = [](const std::string& key) { return httplib::Headers{{"Idempotency-Key", key}}; };
+    const struct {
+        httplib::Headers sent;
+        int status;
+        /// For a key that is kept: sent again with `again` it is answered alike, and with `other` 404.
+        std::string again{}, other{};
+    } cases[] = {
+        {keyed("%00abc"), 200, "%00abc"},
+        {keyed("%41"), 200, "%41", "A"},
+        {keyed("!" + std::string(62, 'k') + "~"), 200, "!" + std::string(62, 'k') + "~"},
+        {keyed(" \tpadded\t "), 200, "padded"}, // the blanks around a value are HTTP's, not the key's
+        {keyed("a z"), 400},                    // but one inside is the key's, and a way there may fold or trim it
+        {keyed(""), 400},
+        {keyed("   "), 400},
+        {keyed("a\x01z"), 400},
+        {keyed("a\x7fz"), 400},
+        {keyed("caf\xc3\xa9"), 400},
+        {keyed("a\r\n z"), 400}, // folded: the key sent is "a z"
+        {keyed(std::string(65, 'k')), 400},
+        {{{"Idempotency-Key", "twice"}, {"idempotency-key", "twice"}}, 400},
+    };
+    cloud::Store store(file);
+    for (int number = 0; const auto& [sent, status, again, other] : cases) {
+        const std::string shown = testing::PrintToString(sent.begin()->second);
+        const std::string code = "CODE" + std::to_string(++number);
+        ASSERT_EQ(cloud::addGiftCode(store, {code, 7, 0, 30}), "");
+        const std::string row = giftCodeRow(code);
+        const Answer answer = ask("DELETE", row, "", "key", sent);
+        EXPECT_EQ(answer.status, status) << shown;
+        if (status != 200) {
+            EXPECT_TRUE(answer.body.contains("error")) << shown;
+            EXPECT_EQ(ask("DELETE", row).status, 200) << shown << ": the row was left";
+            continue;
+        }
+        EXPECT_EQ(ask("DELETE", row, "", "key", keyed(again)).status, 200) << shown;
+        EXPECT_EQ(ask("DELETE", row).status, 404) << shown << ": the first delete had a key";
+        if (!other.empty()) {
+            EXPECT_EQ(ask("DELETE", row, "", "key", keyed(other)).status, 404) << shown;
+        }
+    }
 }
 
 TEST(GiftCardTest, TheBackEndAcceptsExactlyTheCardsThatTheGameHas)
