@@ -13,6 +13,7 @@ from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_sav
 
 INVALID_CODE = "礼品码无效"
 ARENA_CHANCES = 10
+TIME_OUT = 30  # seconds that a request waits for its answer
 RANKINGS = ("total", "weekly", "trial")
 HOUR = 3600
 
@@ -285,6 +286,28 @@ class BadNetwork(BackendScenario):
         enter_gift_code(self.game, "SPRING")
         self.fail_then_work("Button_exchange")
         self.assertEqual(read_save(self.folder).Diamond, before.Diamond + 30)
+
+    def test_a_held_answer_keeps_the_panel_up_until_it_is_handed_over_or_the_request_times_out(self):
+        game, before = self.game, digest_on_disk(self.folder)
+        road.enter(game, road.ARENA)
+        game.tap_on(name="Button_fight", settle=0)
+        game.send("network hold")  # the request is on its way, and its answer may have come
+        game.wait(TIME_OUT - 0.5)
+        self.assertTrue(game.find(text=WAITING))
+        game.wait_for(text=NETWORK_FAILED, seconds=1)
+        self.assertFalse(game.find(text=WAITING))
+        game.send("network up")  # the answer is lost, as on a network that never gave it
+        game.wait(2)
+        self.assertFalse(game.find(kind="PvPLayer"))
+        self.assertEqual(digest_on_disk(self.folder), before)
+
+        game.send("network hold")
+        game.tap_on(name="Button_fight", settle=0)
+        game.wait(TIME_OUT / 2)
+        self.assertTrue(game.find(text=WAITING))
+        game.send("network up")
+        road.wait_for_scene(game, "PvPLayer")
+        self.assertEqual(read_save(self.folder).PvPChanceNum, ARENA_CHANCES - 1)
 
     def test_quitting_does_not_wait_for_a_request_that_hangs(self):
         game, before = self.game, digest_on_disk(self.folder)
