@@ -402,6 +402,36 @@ class SignIn(Scenario):
                 after = read_save(folder)
                 self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
 
+    def test_a_login_answered_while_the_owed_day_is_open_does_not_open_it_again_once_claimed(self):
+        write_save(self.folder)
+        with Game(self.folder) as game:
+            road.to_hub(game)  # closing the sign-in pays day 1
+        with Game(self.folder, time=START_TIME + DAY) as game:
+            road.start(game)  # day 2 is owed from now on
+        before = read_save(self.folder)
+
+        with Game(self.folder, time=START_TIME + 2 * DAY, network="hold") as game:
+            road.start(game)
+            self.assertEqual(signed_days(game), 1, "day 2 is still the one to claim")
+            self.assertEqual(read_save(self.folder).LoginTime, before.LoginTime, "the login is not answered yet")
+            game.send("network up")
+            game.wait(0.5)
+            self.claim(game, 2)
+            game.tap_on(name="Button_close")
+            self.assertGreater(read_save(self.folder).LoginTime, before.LoginTime, "the login was answered")
+
+            # A battle left from its pause menu makes the town anew.
+            road.to_team_selection(game)
+            road.fight(game)
+            game.wait(4.5)
+            game.back(settle=0.1)
+            game.tap_on(name="ButtonQuit")
+            road.wait_for_scene(game, "MainMenuScene")
+            game.wait(0.5)
+            self.assertFalse(game.find(kind="SignInLayer"))
+        after = read_save(self.folder)
+        self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
+
     def claim(self, game, day):
         coins, diamonds, cards = self.REWARDS[day - 1]
         game.tap_on(name=f"Button_day_{day + 1}")
