@@ -112,6 +112,8 @@ std::unique_ptr<Session> Session::start(Options options, std::string& error)
         std::fprintf(stderr, "vexmoor: no sound device can be opened, so the game plays silently\n");
     session->connectCloud(options);
     vexmoor::CloudConfig::set(session->cloudConfig);
+    if (options.beforeLaunch)
+        options.beforeLaunch(session->cloudConfig);
 
     Java_com_vorq_vexmoor_AppActivity_androidLollipop(nullptr, nullptr);
     vexmoor::startGame();

@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/net/CloudConfig.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
         engine::Runtime::Options engine;
         /// Empty for a back end inside this process.
         std::string cloudUrl;
+        /// Called with the back end once it is known, before the game launches and sends its first requests.
+        std::function<void(const vexmoor::CloudConfig&)> beforeLaunch;
     };
 
     /// Adds the options that every host takes: --data-dir, --size and --cloud-url.

@@ -81,14 +81,17 @@ def link(nodes):
 class Game:
     """One run of the game. Leaving the `with` block quits it and checks that it ended cleanly with nothing missing."""
 
-    def __init__(self, data_dir, width=1136, seed=1, time=START_TIME, draw=False, cloud_url=None, env=None, zoom=1):
-        """`width` is in points, and the frame has `zoom` pixels to a point."""
+    def __init__(self, data_dir, width=1136, seed=1, time=START_TIME, draw=False, cloud_url=None, env=None, zoom=1,
+                 network=None):
+        """`width` is in points, and the frame has `zoom` pixels to a point; `network` is the mode that the command
+        `network` would set, in force from the first request on."""
         self.data_dir, self.width, self.ended = Path(data_dir), width, False
         self.history, self.sounds, self.analytics, self.missing = [], [], [], []
         size = f"{round(width * zoom)}x{round(HEIGHT * zoom)}"
         self.arguments = [str(BIN / "vexmoor-drive"), "--data-dir", str(data_dir), "--size", size,
                           "--seed", str(seed), "--time", str(time), "--draw-on-demand" if draw else "--no-draw",
-                          *(["--cloud-url", cloud_url] if cloud_url else [])]
+                          *(["--cloud-url", cloud_url] if cloud_url else []),
+                          *(["--network", network] if network else [])]
         self.process = subprocess.Popen(self.arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8",
                                         env={**os.environ, "TZ": "UTC", **(env or {})})
 

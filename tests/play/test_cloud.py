@@ -13,6 +13,7 @@ from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_sav
 
 INVALID_CODE = "礼品码无效"
 ARENA_CHANCES = 10
+TIME_OUT = 30  # seconds that a request waits for its answer
 RANKINGS = ("total", "weekly", "trial")
 HOUR = 3600
 
@@ -286,6 +287,28 @@ class BadNetwork(BackendScenario):
         self.fail_then_work("Button_exchange")
         self.assertEqual(read_save(self.folder).Diamond, before.Diamond + 30)
 
+    def test_a_held_answer_keeps_the_panel_up_until_it_is_handed_over_or_the_request_times_out(self):
+        game, before = self.game, digest_on_disk(self.folder)
+        road.enter(game, road.ARENA)
+        game.tap_on(name="Button_fight", settle=0)
+        game.send("network hold")  # the request is on its way, and its answer may have come
+        game.wait(TIME_OUT - 0.5)
+        self.assertTrue(game.find(text=WAITING))
+        game.wait_for(text=NETWORK_FAILED, seconds=1)
+        self.assertFalse(game.find(text=WAITING))
+        game.send("network up")  # the answer is lost, as on a network that never gave it
+        game.wait(2)
+        self.assertFalse(game.find(kind="PvPLayer"))
+        self.assertEqual(digest_on_disk(self.folder), before)
+
+        game.send("network hold")
+        game.tap_on(name="Button_fight", settle=0)
+        game.wait(TIME_OUT / 2)
+        self.assertTrue(game.find(text=WAITING))
+        game.send("network up")
+        road.wait_for_scene(game, "PvPLayer")
+        self.assertEqual(read_save(self.folder).PvPChanceNum, ARENA_CHANCES - 1)
+
     def test_quitting_does_not_wait_for_a_request_that_hangs(self):
         game, before = self.game, digest_on_disk(self.folder)
         enter_gift_code(game, "SPRING")
@@ -378,6 +401,36 @@ class SignIn(Scenario):
                             game.tap_on(name="Button_close")
                 after = read_save(folder)
                 self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
+
+    def test_a_login_answered_while_the_owed_day_is_open_does_not_open_it_again_once_claimed(self):
+        write_save(self.folder)
+        with Game(self.folder) as game:
+            road.to_hub(game)  # closing the sign-in pays day 1
+        with Game(self.folder, time=START_TIME + DAY) as game:
+            road.start(game)  # day 2 is owed from now on
+        before = read_save(self.folder)
+
+        with Game(self.folder, time=START_TIME + 2 * DAY, network="hold") as game:
+            road.start(game)
+            self.assertEqual(signed_days(game), 1, "day 2 is still the one to claim")
+            self.assertEqual(read_save(self.folder).LoginTime, before.LoginTime, "the login is not answered yet")
+            game.send("network up")
+            game.wait(0.5)
+            self.claim(game, 2)
+            game.tap_on(name="Button_close")
+            self.assertGreater(read_save(self.folder).LoginTime, before.LoginTime, "the login was answered")
+
+            # A battle left from its pause menu makes the town anew.
+            road.to_team_selection(game)
+            road.fight(game)
+            game.wait(4.5)
+            game.back(settle=0.1)
+            game.tap_on(name="ButtonQuit")
+            road.wait_for_scene(game, "MainMenuScene")
+            game.wait(0.5)
+            self.assertFalse(game.find(kind="SignInLayer"))
+        after = read_save(self.folder)
+        self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
 
     def claim(self, game, day):
         coins, diamonds, cards = self.REWARDS[day - 1]

@@ -1,7 +1,10 @@
 """The driver's own contract, on which every other scenario stands."""
+import subprocess
 import unittest
 
-from driver import Game, Scenario
+import road
+from driver import BIN, Game, Scenario
+from saves import write_save
 
 
 class DriverTest(Scenario):
@@ -34,12 +37,27 @@ class DriverTest(Scenario):
     def test_a_bad_command_is_refused_and_the_game_goes_on(self):
         with Game(self.folder) as game:
             for line in ("", "fly", "step", "step -1", "step 1.5", "step 1 2", "tap 1", "tap nan 1", "tap 1e99 1",
-                         "key home", "type hello", "shot nowhere.png", "tree now"):
+                         "key home", "type hello", "shot nowhere.png", "tree now", "network sideways"):
                 with self.subTest(line):
                     answer = game.ask(line)
                     self.assertFalse(answer["ok"])
                     self.assertTrue(answer["error"])
             self.assertTrue(game.find(kind="CoverScene"))
+
+    def test_the_network_given_at_the_start_meets_its_login(self):
+        """The first start of a player logs in, and the answer opens the sign-in."""
+        for network, opens in (("up", True), ("down", False), ("error", False), ("garbage", False), ("hold", False)):
+            with self.subTest(network):
+                folder = self.new_folder()
+                write_save(folder)
+                with Game(folder, network=network) as game:
+                    road.start(game)
+                    self.assertEqual(bool(game.find(kind="SignInLayer")), opens)
+
+        run = subprocess.run([BIN / "vexmoor-drive", "--data-dir", self.folder, "--network", "sideways"],
+                             capture_output=True, text=True, timeout=60)
+        self.assertEqual((run.returncode != 0, run.stdout), (True, ""))
+        self.assertIn("--network", run.stderr)
 
 
 if __name__ == "__main__":

@@ -158,6 +158,9 @@ void Driver::addOptions(CLI::App& app, Options& options)
     app.add_option("--time", options.time, "The wall clock at the start, in seconds since the epoch");
     app.add_flag("--no-draw", options.noDraw, "Run without GL");
     app.add_flag("--draw-on-demand", options.drawOnDemand, "Draw only the frames that `shot` and `stats` look at");
+    app.add_option("--network", options.network, "The network from the start on, as the command `network` sets it")
+        ->type_name("MODE")
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(Weather::KINDS), std::end(Weather::KINDS))));
 }
 
 std::unique_ptr<Driver> Driver::start(Options options, std::string& error)
@@ -171,10 +174,15 @@ std::unique_ptr<Driver> Driver::start(Options options, std::string& error)
 
     std::unique_ptr<Driver> driver(new Driver);
     driver->drawOnDemand = options.drawOnDemand;
+    // Before the launch, whose login is the first request.
+    options.session.beforeLaunch = [weather = &driver->weather, network = options.network](const auto& fair) {
+        *weather = std::make_unique<Weather>(fair);
+        if (network)
+            (*weather)->set(*network);
+    };
     driver->session = host::Session::start(options.session, error);
     if (!driver->session)
         return nullptr;
-    driver->weather = std::make_unique<Weather>(driver->session->getCloudConfig());
     Jobs::wait();
     return driver;
 }
@@ -243,7 +251,7 @@ void Driver::dispatch(const std::string& command, Arguments& arguments, Json& an
         Clock::advance(seconds);
     } else if (command == "network") {
         if (!weather->set(arguments.text()))
-            throw Refusal("expected up, down, error or garbage");
+            throw Refusal("expected up, down, error, garbage or hold");
     } else if (command == "shot") {
         shot(arguments.text());
     } else if (isBare("background")) {

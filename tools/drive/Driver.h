@@ -22,6 +22,8 @@ public:
         bool noDraw = false;
         /// Draws only the frames that `shot` or `stats` look at.
         bool drawOnDemand = false;
+        /// One of `Weather::KINDS`, in force from the first request on.
+        std::optional<std::string> network;
     };
 
     /// Adds the options of vexmoor-drive.

@@ -1,6 +1,10 @@
 #include "drive/Weather.h"
 
+#include "engine/http/HttpClient.h"
+
 #include <httplib.h>
+
+#include <algorithm>
 
 namespace drive {
 
@@ -21,14 +25,15 @@ Weather::~Weather()
 
 bool Weather::set(std::string_view kind)
 {
-    if (kind == "up")
+    if (std::ranges::find(KINDS, kind) == std::end(KINDS))
+        return false;
+    engine::HttpClient::holdCompletions(kind == "hold");
+    if (kind == "up" || kind == "hold")
         vexmoor::CloudConfig::set(fair);
     else if (kind == "down")
         vexmoor::CloudConfig::set({DEAD_URL});
-    else if (kind == "error" || kind == "garbage")
-        vexmoor::CloudConfig::set({badServerUrl() + "/" + std::string(kind)});
     else
-        return false;
+        vexmoor::CloudConfig::set({badServerUrl() + "/" + std::string(kind)});
     return true;
 }
 

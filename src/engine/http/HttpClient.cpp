@@ -1,11 +1,15 @@
 #include "engine/http/HttpClient.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
 
 #include <curl/curl.h>
 
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +19,26 @@ constexpr int ABORT_CHECK_MILLISECONDS = 50;
 
 /// Goes up with every shutdown; an exchange that began under an older number gives up.
 std::atomic<unsigned> epoch = 0;
+
+/// A completion whose exchange has ended, kept back by a hold.
+struct Waiting {
+    std::shared_ptr<const HttpResponse> response;
+    HttpClient::Completion done;
+    double deadline; ///< on the Clock: when the request would have timed out
+};
+
+/// Only the main thread reads and writes it.
+struct Hold {
+    bool on = false;
+    bool checkDue = false;           ///< a check runs between the next frames
+    std::deque<Waiting> completions; ///< in the order in which their answers came
+};
+
+Hold& hold()
+{
+    static Hold state;
+    return state;
+}
 
 const char* methodName(HttpRequest::Method method)
 {
@@ -96,24 +120,79 @@ HttpResponse exchange(const HttpRequest& request, unsigned startEpoch)
     return response;
 }
 
+void checkHeld();
+
+void scheduleCheck()
+{
+    if (!std::exchange(hold().checkDue, true))
+        Jobs::run({}, checkHeld, Jobs::Lane::Network);
+}
+
+/// Runs the completions that may run now: all of them once the hold is over, and those that have timed out.
+void checkHeld()
+{
+    Hold& state = hold();
+    state.checkDue = false;
+    // Taken out first, since a completion may send a request or hold again.
+    std::vector<Waiting> due;
+    const double now = Clock::preciseNow();
+    for (auto waiting = state.completions.begin(); waiting != state.completions.end();) {
+        if (state.on && waiting->deadline > now) {
+            ++waiting;
+            continue;
+        }
+        due.push_back(std::move(*waiting));
+        waiting = state.completions.erase(waiting);
+    }
+    if (!state.completions.empty())
+        scheduleCheck();
+    for (const Waiting& waiting : due) {
+        if (waiting.deadline > now)
+            waiting.done(*waiting.response);
+        else
+            waiting.done({.tag = waiting.response->tag, .error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)});
+    }
+}
+
+/// Runs a completion now, unless a hold or the completions that still wait behind one keep it back.
+void complete(Waiting waiting)
+{
+    Hold& state = hold();
+    if (!state.on && state.completions.empty()) {
+        waiting.done(*waiting.response);
+        return;
+    }
+    state.completions.push_back(std::move(waiting));
+    scheduleCheck();
+}
+
 } // namespace
 
 void HttpClient::send(HttpRequest request, Completion completion)
 {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     const unsigned startEpoch = epoch;
+    const double deadline = Clock::preciseNow() + request.readTimeout;
     const auto response = std::make_shared<HttpResponse>();
     Jobs::run([=, sent = std::move(request)] { *response = exchange(sent, startEpoch); },
               [=, done = std::move(completion)] {
                   if (done && epoch == startEpoch)
-                      done(*response);
+                      complete({response, done, deadline});
               },
               Jobs::Lane::Network);
+}
+
+void HttpClient::holdCompletions(bool on)
+{
+    hold().on = on;
+    if (!on && !hold().completions.empty())
+        scheduleCheck();
 }
 
 void HttpClient::shutdown()
 {
     ++epoch;
+    hold() = {};
 }
 
 } // namespace engine

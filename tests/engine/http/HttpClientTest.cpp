@@ -152,3 +152,34 @@ TEST_F(HttpClientTest, ShutdownAbandonsAnExchangeThatHangs)
     step();
     released.set_value();
 }
+
+TEST_F(HttpClientTest, AHoldKeepsAnswersBackUntilItEndsOrTheirRequestTimesOut)
+{
+    server.Get(R"(/(\w+))", [](const auto& request, auto& response) { response.body = request.matches[1]; });
+    const Serving serving(server);
+    std::vector<std::string> answers;
+    const auto send = [&](const std::string& path, int seconds) {
+        HttpClient::send({.url = serving.url("/" + path), .readTimeout = seconds}, [&, path](const HttpResponse& got) {
+            answers.push_back(got.succeeded() ? got.body : path + " failed: " + got.error);
+        });
+    };
+    send("first", 60);
+    HttpClient::holdCompletions(true); // the answer is on its way, and may have come
+    step();
+    send("second", 60);
+    send("brief", 2);
+    pass(1);
+    EXPECT_THAT(answers, testing::IsEmpty());
+
+    pass(1.5f);
+    const auto timedOut = testing::StartsWith("brief failed: ");
+    EXPECT_THAT(answers, testing::ElementsAre(timedOut));
+    HttpClient::holdCompletions(false);
+    EXPECT_THAT(answers, testing::SizeIs(1)) << "nothing runs before the next frame";
+    step(2);
+    EXPECT_THAT(answers, testing::ElementsAre(timedOut, "first", "second"));
+
+    send("later", 60);
+    step();
+    EXPECT_THAT(answers, testing::ElementsAre(timedOut, "first", "second", "later"));
+}

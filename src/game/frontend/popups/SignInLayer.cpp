@@ -56,6 +56,8 @@ bool SignInLayer::init()
 {
     if (!BackkeyInterface::init())
         return false;
+    // Opened with no day owed, today's reward has been paid already, and this screen pays nothing.
+    m_bClaimed = !Player::getInstance()->SignInOwed;
     initRewardVector();
     initWidgets();
     return true;
@@ -99,8 +101,8 @@ void SignInLayer::initDay(Widget* root, int day)
 
     Button* button = Screen::bind(root, "Button_day_" + number, this, &SignInLayer::buttonClickedCallback);
     button->setTag(day);
-    showClaimed(button, day < today());
-    if (day == today())
+    showClaimed(button, day < today() || (day == today() && m_bClaimed));
+    if (day == today() && !m_bClaimed)
         showButtonSelectTipAction(button);
 }
 

@@ -8,8 +8,8 @@
 
 namespace vexmoor {
 
-/// The fifteen-day calendar of log-in rewards. The hub opens it once on each new day, so closing it unclaimed pays the
-/// day's reward too.
+/// The fifteen-day calendar of log-in rewards. The hub opens it while a day is owed, so closing it unclaimed pays the
+/// day's reward too; opened when none is owed, it shows the day as claimed and pays nothing.
 class SignInLayer : public BackkeyInterface, public PopDialogParent {
 public:
     static SignInLayer* create() { return make<SignInLayer>(); }
@@ -37,7 +37,7 @@ private:
     const Reward& rewardOf(int day) const;
 
     std::vector<Reward> m_vRewards;
-    bool m_bClaimed = false;
+    bool m_bClaimed = false; ///< today's reward is paid, by this screen or before it opened
 };
 
 } // namespace vexmoor
