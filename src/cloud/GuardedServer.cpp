@@ -134,7 +134,7 @@ std::optional<std::string> valueAsSent(std::string_view head, std::string_view n
         if (line.empty())
             break;
         if (BLANKS.find(line.front()) != std::string_view::npos) {
-            if (inValue)
+            if (inValue && value)
                 *value += " " + std::string(withoutBlanksAround(line));
             continue;
         }
