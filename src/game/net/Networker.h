@@ -114,6 +114,8 @@ private:
     bool recoverLostRow(const HttpResponse& response, Node* node);
     /// The back end answered, and refused: an error status with its JSON error, not a web server's page.
     static bool isBackEndRefusal(const HttpResponse& response);
+    /// The back end's own answer that it carried a delete out.
+    static bool isDeleteCarriedOut(const HttpResponse& response);
     /// False when the body is not JSON.
     bool decodeResponseData(const std::string& body, const std::string& tag);
     static std::string rowPath(const std::string& objectId);

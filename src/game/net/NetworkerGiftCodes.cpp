@@ -153,6 +153,14 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     report(true, &result);
 }
 
+bool Networker::isDeleteCarriedOut(const HttpResponse& response)
+{
+    // Something on the way, such as a proxy, may answer for the back end without passing the delete on.
+    constexpr int HTTP_OK = 200;
+    const JSONNode reply = JSONNode::parse(response.body);
+    return response.status == HTTP_OK && reply.isObject() && reply.children().empty();
+}
+
 void Networker::giftCodeDeleteFailed(const HttpResponse& response)
 {
     s_bDeleteUnderWay = false;

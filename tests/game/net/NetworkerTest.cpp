@@ -76,6 +76,8 @@ protected:
     }
 
     static bool isWaiting() { return std::ranges::count(textsIn(scene()), "正在连接网络...") > 0; }
+    /// A start's login may be answered after the delete that it sends, so deletes are looked for among the requests.
+    auto deletesSent() const { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); }
 
     static std::string cloudCard(int position, int camp, int index, int stars, int level)
     {
@@ -390,6 +392,7 @@ TEST_F(NetworkerTest, GiftCodesAreLimitedByBatchAndDeletedOnceAccepted)
 {
     const auto redeem = [&](const Json& rows) {
         answerWithRows(rows);
+        answerWith("{}", 200, "DELETE");
         bool accepted = false;
         client.exchangeGiftCode(
             "a\"}&limit=1+",
@@ -426,8 +429,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         return outcomes;
     };
-    // A start's login may be answered after the delete that it sends, so the delete is looked for.
-    const auto deletes = [&] { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); };
+    const auto deletes = [&] { return deletesSent(); };
     const auto lastDeletesKey = [&] {
         const auto found =
             std::ranges::find(requests | std::views::reverse, std::string("DELETE"), &httplib::Request::method);
@@ -455,14 +457,17 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     }
 
     // Without an answer from the back end the delete may have been carried out: the code waits, unpaid, and every
-    // start sends the same delete again until one is answered.
+    // start sends the same delete again until one is answered. The back end answers a delete with 200 and an empty
+    // object alone, so any other success comes from something on the way that may not have passed it on.
     player().ExchangedGiftCodeType.clear();
-    for (const auto& [body, status] : {std::pair(unanswered, 200), std::pair(unanswered, 502)}) {
+    for (const auto& [body, status] :
+         {std::pair(unanswered, 200), std::pair(unanswered, 502), std::pair(std::string(R"({"status":"ok"})"), 200),
+          std::pair(std::string("[]"), 200), std::pair(std::string(), 204), std::pair(std::string("{}"), 201)}) {
         const int diamonds = player().getDiamond();
         answerWithRows(Json::array({row}));
         answerWith(body, status, "DELETE");
         const auto sentBefore = deletes();
-        EXPECT_FALSE(exchange().at(0).success) << status;
+        EXPECT_FALSE(exchange().at(0).success) << body << " " << status;
         EXPECT_EQ(deletes(), sentBefore + 1);
         const std::string key = lastDeletesKey();
         restart();
