@@ -35,9 +35,11 @@ public:
     };
     struct GiftCodeResult {
         bool accepted = false;
-        std::string Type;     ///< the reward: coins, diamonds and a packed card, joined by commas
-        bool paid = false;    ///< the reward was sound and is in the record
-        Card* card = nullptr; ///< the card it gave, already among the player's
+        std::string Type;  ///< the reward: coins, diamonds and a packed card, joined by commas
+        bool paid = false; ///< the reward was sound and is in the record
+        /// What this code paid, and nothing of any other.
+        int coins = 0, diamonds = 0;
+        WeakPtr<Card> card; ///< the card it gave, already among the player's
     };
 
     static CloudParam s_CloudParam;

@@ -7,11 +7,14 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ranges>
 #include <thread>
+#include <tuple>
 
 namespace vexmoor {
 namespace {
@@ -487,6 +490,49 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         EXPECT_EQ(deletes(), sent) << "a settled code is not sent again";
         EXPECT_EQ(player().getDiamond() - diamonds, 30);
+        player().ExchangedGiftCodeType.clear();
+    }
+}
+
+TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOne)
+{
+    const auto exchange = [&](const std::string& reward) {
+        answerWithRows(Json::array({{{"objectId", "g"}, {"Sequence", 7}, {"Type", reward}}}));
+        answerWith("{}", 200, "DELETE");
+        std::optional<Networker::GiftCodeResult> reported;
+        client.exchangeGiftCode(
+            "CODE",
+            [&](bool, void* data) {
+                if (data)
+                    reported = *static_cast<Networker::GiftCodeResult*>(data);
+            },
+            scene());
+        step(3);
+        return reported;
+    };
+    // Not three fields, a field that is not a plain decimal int, a card of no kind, a level that the field cannot
+    // carry: nothing is kept, nothing deleted, and the batch stays open.
+    const std::string before = player().Serialize();
+    for (const std::string reward :
+         {"100,50", "abc", "", "100,50,0,0", "100,50,0,", ",50,0", "0,0,1535", "100,junk,0", "-100,0,0", "+100,0,0",
+          " 100,0,0", "100,0 ,0", "2147483648,0,0", "0,0,-2147417855"}) {
+        const auto sentBefore = deletesSent();
+        const std::optional<Networker::GiftCodeResult> result = exchange(reward);
+        ASSERT_TRUE(result) << reward;
+        EXPECT_FALSE(result->accepted) << reward;
+        EXPECT_EQ(deletesSent(), sentBefore) << reward;
+        EXPECT_EQ(player().Serialize(), before) << reward;
+    }
+
+    // Whatever add-gift-code writes is paid, up to the largest amounts and the highest level that it takes.
+    const std::tuple<std::string, int, int, UnitKind> sound[]{{"5000,50,335807233", 5000, 50, Kinds::Musketeer},
+                                                              {"0,0,2131034115", 0, 0, Kinds::WarChariot},
+                                                              {"2147483647,2147483647,0", INT_MAX, INT_MAX, {}}};
+    for (const auto& [reward, coins, diamonds, kind] : sound) {
+        const std::optional<Networker::GiftCodeResult> result = exchange(reward);
+        ASSERT_TRUE(result && result->accepted && result->paid) << reward;
+        EXPECT_EQ(std::tuple(result->coins, result->diamonds), std::tuple(coins, diamonds)) << reward;
+        EXPECT_EQ(result->card ? result->card->getKind() : UnitKind{}, kind) << reward;
         player().ExchangedGiftCodeType.clear();
     }
 }
