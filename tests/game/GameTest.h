@@ -114,6 +114,7 @@ private:
         BackkeyInterface::s_bBackkeyHandled = BackkeyInterface::s_bTutorialShield = false;
         ToastLayer::s_isShowingToastLayer = false;
         MainMenuScene::s_showLayerType = MainMenuScene::ShowLayerType::None;
+        MainMenuScene::s_settledGift.reset();
         DrawCardEffectLayer::s_DrawCardType = DrawCardEffectLayer::DrawCardType::TenCards;
         BagLayer::s_bNeedRefresh = false;
         BattlePreparingLayer::s_nTeamGS = 0;

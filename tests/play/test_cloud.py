@@ -16,6 +16,7 @@ ARENA_CHANCES = 10
 TIME_OUT = 30  # seconds that a request waits for its answer
 RANKINGS = ("total", "weekly", "trial")
 HOUR = 3600
+LARGEST_INT = 2**31 - 1  # where the record's amounts stop
 
 
 def text(stored):
@@ -136,21 +137,70 @@ class GiftCodes(BackendScenario):
             road.dismiss_reveal(game)
             self.assertEqual(game.find(containing="领取", inside="PopDialogLayer").text, "领取：4星火枪手")
 
-    def test_a_forged_reward_pays_only_what_is_sound(self):
+    def test_a_reward_that_the_game_cannot_pay_is_refused_and_its_row_stays(self):
+        """Rows written by hand with rewards of another form: each is refused as an unknown code, is not deleted and
+        does not spend its batch, so that a sound code of the batch pays after them."""
         card_of_no_kind = 0x01_01_09_09
-        write_save(self.folder)
-        for number, (reward, coins) in enumerate(((f"100,junk,{card_of_no_kind}", 100), ("100,20", 0))):
-            self.backend.add_gift_code(f"FORGED{number}", coins=1)
+        forged = ("100,20", "100,junk,0", f"0,0,{card_of_no_kind}")
+        for number, reward in enumerate(forged):
+            self.backend.add_gift_code(f"FORGED{number}", batch=9, coins=1)
             with closing(sqlite3.connect(self.backend.database)) as database, database:
-                database.execute("UPDATE GiftCode SET Type = ?", [reward])
-            with self.subTest(reward), self.connect(self.folder) as game:
-                before = read_save(self.folder)
-                enter_gift_code(game, f"FORGED{number}")
-                game.tap_on(name="Button_exchange")
-                after = read_save(self.folder)
-                self.assertEqual((after.Coin, after.Diamond, after.cards),
-                                 (before.Coin + coins, before.Diamond, before.cards))
-                self.assertEqual(bool(game.find(kind="PopDialogLayer")), coins > 0)
+                database.execute("UPDATE GiftCode SET Type = ? WHERE Code = ?", [reward, f"FORGED{number}"])
+        self.backend.add_gift_code("SOUND", batch=9, coins=100)
+        write_save(self.folder)
+        with self.connect(self.folder) as game:
+            for number, reward in enumerate(forged):
+                with self.subTest(reward):
+                    enter_gift_code(game, f"FORGED{number}")
+                    self.expect_refusal(game)
+                    game.tap_on(name="Button_close")
+            self.assertEqual(len(self.gift_codes()), len(forged) + 1)
+            enter_gift_code(game, "SOUND")
+            game.tap_on(name="Button_exchange")
+            self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, "领取：100金币")
+        self.assertEqual(text(read_save(self.folder).ExchangedGiftCodeType), "9")
+
+    def test_a_code_settled_at_a_start_is_told_once_and_the_next_code_tells_only_itself(self):
+        """The first code's delete goes unanswered. The next start carries it out, and the town tells what it paid;
+        the next code's dialog then tells that code alone, however large the amounts."""
+        huge = 2_000_000_000
+        cases = ((dict(diamonds=50), "领取：50钻石", dict(diamonds=30), "领取：30钻石"),
+                 (dict(card=f"{SHOOTER},3,4,20"), "领取：4星火枪手", dict(diamonds=30), "领取：30钻石"),
+                 (dict(diamonds=huge), f"领取：{huge}钻石", dict(diamonds=huge), f"领取：{huge}钻石"))
+        for number, (first, told, second, shown) in enumerate(cases):
+            folder = self.new_folder()
+            write_save(folder)
+            self.backend.add_gift_code(f"LATE{number}", batch=20 + number, **first)
+            self.backend.add_gift_code(f"NEXT{number}", **second)
+            with self.subTest(told):
+                with self.connect(folder) as game:
+                    before = read_save(folder)
+                    enter_gift_code(game, f"LATE{number}")
+                    game.tap(*game.find(name="Button_exchange").center, settle=0)
+                    game.send("network down")  # the look-up is already on its way
+                    expect_toast(game, NETWORK_FAILED)
+                self.assertIn("objectId", text(read_save(folder).PendingGiftCode))
+
+                with self.connect(folder) as game:
+                    if "card" in first:
+                        game.wait_for(kind="CardView", inside="DrawCardEffectLayer")
+                        road.dismiss_reveal(game)
+                    self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, told)
+                    game.tap_on(name="Button_ok")
+                    enter_gift_code(game, f"NEXT{number}")
+                    game.tap_on(name="Button_exchange")
+                    self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, shown)
+                    game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_close")
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "told once")
+
+                with self.connect(folder) as game:
+                    game.wait(1)
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "told once")
+                after = read_save(folder)
+                gained = first.get("diamonds", 0) + second["diamonds"]
+                self.assertEqual(after.Diamond, min(before.Diamond + gained, LARGEST_INT))
+                self.assertEqual(len(after.cards) - len(before.cards), int("card" in first))
 
     def test_a_code_pays_once_in_all_whenever_the_game_ends(self):
         """The first player's game is killed at each frame of an exchange and started again; the second player types

@@ -4,6 +4,7 @@
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "game/frontend/hub/MainMenuScene.h"
 #include "game/util/JSONHelper.h"
 #include "game/util/Util.h"
 
@@ -228,8 +229,9 @@ void Player::Deserialize()
         readRecord(record);
     }
     cloudLogin([this](bool ok, void* data) { cloudLoginCallback(ok, data); }, nullptr);
-    // A gift code whose delete went unanswered when the game last ended; its reward is paid if the delete was ours.
-    settleGiftCode({}, nullptr);
+    // A gift code whose delete went unanswered when the game last ended; its reward is paid if the delete was ours,
+    // and the town tells it.
+    settleGiftCode(MainMenuScene::giftCodeSettled, nullptr);
 }
 
 void Player::createNewRecord()

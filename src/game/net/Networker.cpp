@@ -97,7 +97,9 @@ void Networker::onHttpRequestCompleted(const HttpResponse& response, Node* node)
     const RefPtr<Node> panelNode = node;
     if (recoverLostRow(response, panelNode))
         return;
-    const bool answered = response.succeeded() && decodeResponseData(response.body, response.tag);
+    // A delete that may not have been carried out is no answer: its claim waits, and the delete is sent again.
+    const bool carriedOut = response.tag != RequestTag::DELETE_GIFT_CODE || isDeleteCarriedOut(response);
+    const bool answered = response.succeeded() && carriedOut && decodeResponseData(response.body, response.tag);
     if (answered && std::exchange(m_bGiftCodeClaimed, false)) {
         removeWaittingPan(panelNode);
         settleGiftCode(m_callback, panelNode);

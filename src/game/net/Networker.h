@@ -35,9 +35,11 @@ public:
     };
     struct GiftCodeResult {
         bool accepted = false;
-        std::string Type;     ///< the reward: coins, diamonds and a packed card, joined by commas
-        bool paid = false;    ///< the reward was sound and is in the record
-        Card* card = nullptr; ///< the card it gave, already among the player's
+        std::string Type;  ///< the reward: coins, diamonds and a packed card, joined by commas
+        bool paid = false; ///< the reward was sound and is in the record
+        /// What this code paid, and nothing of any other.
+        int coins = 0, diamonds = 0;
+        WeakPtr<Card> card; ///< the card it gave, already among the player's
     };
 
     static CloudParam s_CloudParam;
@@ -114,6 +116,8 @@ private:
     bool recoverLostRow(const HttpResponse& response, Node* node);
     /// The back end answered, and refused: an error status with its JSON error, not a web server's page.
     static bool isBackEndRefusal(const HttpResponse& response);
+    /// The back end's own answer that it carried a delete out.
+    static bool isDeleteCarriedOut(const HttpResponse& response);
     /// False when the body is not JSON.
     bool decodeResponseData(const std::string& body, const std::string& tag);
     static std::string rowPath(const std::string& objectId);

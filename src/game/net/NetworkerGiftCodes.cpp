@@ -102,14 +102,17 @@ void Networker::handleExchangeGiftCode(const JSONNode& reply)
     const JSONNode row = JSONHelper::optFirstJSONNode(JSONHelper::optArray(reply, "results"));
     const int batch = JSONHelper::optInt(row, "Sequence", OPEN_BATCH);
     const std::string objectId = JSONHelper::optString(row, "objectId");
-    if (row.isObject() && !objectId.empty() && mayRedeem(batch) && !hasPendingGiftCode()) {
+    const std::string reward = JSONHelper::optString(row, "Type");
+    // A reward that the game could not pay is refused before anything is spent on it, and its row stays for the
+    // operator.
+    if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && mayRedeem(batch) &&
+        !hasPendingGiftCode()) {
         // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted).
-        storeClaim(
-            {.objectId = objectId, .key = newClaimKey(), .reward = JSONHelper::optString(row, "Type"), .batch = batch});
+        storeClaim({.objectId = objectId, .key = newClaimKey(), .reward = reward, .batch = batch});
         m_bGiftCodeClaimed = true;
         return;
     }
-    GiftCodeResult refused{.accepted = false, .Type = JSONHelper::optString(row, "Type")};
+    GiftCodeResult refused{.accepted = false, .Type = reward};
     report(true, &refused);
 }
 
@@ -148,9 +151,17 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     appendExchangedGiftCode(claim->batch);
     player.PendingGiftCode.clear();
     GiftCodeResult result{.accepted = true, .Type = claim->reward};
-    result.card = SettingLayer::creditGift(claim->reward, result.paid);
+    SettingLayer::creditGift(result);
     player.save2Flash();
     report(true, &result);
+}
+
+bool Networker::isDeleteCarriedOut(const HttpResponse& response)
+{
+    // Something on the way, such as a proxy, may answer for the back end without passing the delete on.
+    constexpr int HTTP_OK = 200;
+    const JSONNode reply = JSONNode::parse(response.body);
+    return response.status == HTTP_OK && reply.isObject() && reply.children().empty();
 }
 
 void Networker::giftCodeDeleteFailed(const HttpResponse& response)

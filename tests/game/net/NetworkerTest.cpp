@@ -7,11 +7,14 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ranges>
 #include <thread>
+#include <tuple>
 
 namespace vexmoor {
 namespace {
@@ -76,6 +79,8 @@ protected:
     }
 
     static bool isWaiting() { return std::ranges::count(textsIn(scene()), "正在连接网络...") > 0; }
+    /// A start's login may be answered after the delete that it sends, so deletes are looked for among the requests.
+    auto deletesSent() const { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); }
 
     static std::string cloudCard(int position, int camp, int index, int stars, int level)
     {
@@ -390,6 +395,7 @@ TEST_F(NetworkerTest, GiftCodesAreLimitedByBatchAndDeletedOnceAccepted)
 {
     const auto redeem = [&](const Json& rows) {
         answerWithRows(rows);
+        answerWith("{}", 200, "DELETE");
         bool accepted = false;
         client.exchangeGiftCode(
             "a\"}&limit=1+",
@@ -426,8 +432,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         return outcomes;
     };
-    // A start's login may be answered after the delete that it sends, so the delete is looked for.
-    const auto deletes = [&] { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); };
+    const auto deletes = [&] { return deletesSent(); };
     const auto lastDeletesKey = [&] {
         const auto found =
             std::ranges::find(requests | std::views::reverse, std::string("DELETE"), &httplib::Request::method);
@@ -455,14 +460,17 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     }
 
     // Without an answer from the back end the delete may have been carried out: the code waits, unpaid, and every
-    // start sends the same delete again until one is answered.
+    // start sends the same delete again until one is answered. The back end answers a delete with 200 and an empty
+    // object alone, so any other success comes from something on the way that may not have passed it on.
     player().ExchangedGiftCodeType.clear();
-    for (const auto& [body, status] : {std::pair(unanswered, 200), std::pair(unanswered, 502)}) {
+    for (const auto& [body, status] :
+         {std::pair(unanswered, 200), std::pair(unanswered, 502), std::pair(std::string(R"({"status":"ok"})"), 200),
+          std::pair(std::string("[]"), 200), std::pair(std::string(), 204), std::pair(std::string("{}"), 201)}) {
         const int diamonds = player().getDiamond();
         answerWithRows(Json::array({row}));
         answerWith(body, status, "DELETE");
         const auto sentBefore = deletes();
-        EXPECT_FALSE(exchange().at(0).success) << status;
+        EXPECT_FALSE(exchange().at(0).success) << body << " " << status;
         EXPECT_EQ(deletes(), sentBefore + 1);
         const std::string key = lastDeletesKey();
         restart();
@@ -482,6 +490,49 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         EXPECT_EQ(deletes(), sent) << "a settled code is not sent again";
         EXPECT_EQ(player().getDiamond() - diamonds, 30);
+        player().ExchangedGiftCodeType.clear();
+    }
+}
+
+TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOne)
+{
+    const auto exchange = [&](const std::string& reward) {
+        answerWithRows(Json::array({{{"objectId", "g"}, {"Sequence", 7}, {"Type", reward}}}));
+        answerWith("{}", 200, "DELETE");
+        std::optional<Networker::GiftCodeResult> reported;
+        client.exchangeGiftCode(
+            "CODE",
+            [&](bool, void* data) {
+                if (data)
+                    reported = *static_cast<Networker::GiftCodeResult*>(data);
+            },
+            scene());
+        step(3);
+        return reported;
+    };
+    // Not three fields, a field that is not a plain decimal int, a card of no kind, a level that the field cannot
+    // carry: nothing is kept, nothing deleted, and the batch stays open.
+    const std::string before = player().Serialize();
+    for (const std::string reward :
+         {"100,50", "abc", "", "100,50,0,0", "100,50,0,", ",50,0", "0,0,1535", "100,junk,0", "-100,0,0", "+100,0,0",
+          " 100,0,0", "100,0 ,0", "2147483648,0,0", "0,0,-2147417855"}) {
+        const auto sentBefore = deletesSent();
+        const std::optional<Networker::GiftCodeResult> result = exchange(reward);
+        ASSERT_TRUE(result) << reward;
+        EXPECT_FALSE(result->accepted) << reward;
+        EXPECT_EQ(deletesSent(), sentBefore) << reward;
+        EXPECT_EQ(player().Serialize(), before) << reward;
+    }
+
+    // Whatever add-gift-code writes is paid, up to the largest amounts and the highest level that it takes.
+    const std::tuple<std::string, int, int, UnitKind> sound[]{{"5000,50,335807233", 5000, 50, Kinds::Musketeer},
+                                                              {"0,0,2131034115", 0, 0, Kinds::WarChariot},
+                                                              {"2147483647,2147483647,0", INT_MAX, INT_MAX, {}}};
+    for (const auto& [reward, coins, diamonds, kind] : sound) {
+        const std::optional<Networker::GiftCodeResult> result = exchange(reward);
+        ASSERT_TRUE(result && result->accepted && result->paid) << reward;
+        EXPECT_EQ(std::tuple(result->coins, result->diamonds), std::tuple(coins, diamonds)) << reward;
+        EXPECT_EQ(result->card ? result->card->getKind() : UnitKind{}, kind) << reward;
         player().ExchangedGiftCodeType.clear();
     }
 }

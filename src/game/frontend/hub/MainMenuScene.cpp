@@ -8,6 +8,7 @@
 #include "game/data/Card.h"
 #include "game/data/Player.h"
 #include "game/frontend/VexmoorLoading.h"
+#include "game/frontend/popups/SettingLayer.h"
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/PopDialogContentFactory.h"
 #include "game/ui/RotateView.h"
@@ -38,6 +39,15 @@ std::vector<const char*> menuSounds()
             TEAM_UPGRADE};
 }
 
+/// The body of the reward dialog for a gift code that the town tells, as the settings' own.
+struct GiftRewardDialog final : PopDialogParent {
+    Node* createPopDialogContent() override
+    {
+        return PopDialogContentFactory::createContent(PopDialogContentFactory::GIFT_CODE_REWARD);
+    }
+    void popDialogOkButtonClicked() override {}
+};
+
 } // namespace
 
 Scene* MainMenuScene::createScene()
@@ -59,7 +69,7 @@ bool MainMenuScene::init()
     initResearchData();
     resetInboxCards();
     // A gift code's delete that went unanswered is tried again whenever the town is made.
-    Player::getInstance()->settleGiftCode({}, nullptr);
+    Player::getInstance()->settleGiftCode(giftCodeSettled, nullptr);
     createResourceShowLayer();
     createResourceDlgLayer();
     Util::loadSound(menuSounds());
@@ -104,6 +114,8 @@ void MainMenuScene::onEnterTransitionDidFinish()
     player.m_bNewLoginDay = false;
     if (player.SignInOwed)
         showSignInLayer();
+    m_bArrived = true;
+    tellSettledGift();
 }
 
 void MainMenuScene::onExit()
@@ -166,6 +178,28 @@ void MainMenuScene::popDialogOkButtonClicked()
 void MainMenuScene::popDialogCancelButtonClicked()
 {
     m_bExitDialogShown = false;
+}
+
+void MainMenuScene::giftCodeSettled(bool success, void* data)
+{
+    // The player record shares this callback with its login, whose reply brings no result.
+    const auto* result = success ? static_cast<const GiftCodeResult*>(data) : nullptr;
+    if (!result || !result->paid)
+        return;
+    s_settledGift = *result;
+    if (s_ptrMainMenu)
+        s_ptrMainMenu->tellSettledGift();
+}
+
+void MainMenuScene::tellSettledGift()
+{
+    // It waits for the town to be plain, so that it neither covers a screen nor comes in the tutorial's way.
+    const bool plain = m_bArrived && Tutorial::isFinished() && !hasOpenScreen() && !m_ptrDrawCardEffectLayer &&
+                       !VexmoorLoading::s_ptrLoading;
+    if (!s_settledGift || !plain)
+        return;
+    static GiftRewardDialog dialog;
+    SettingLayer::showGift(*std::exchange(s_settledGift, std::nullopt), this, &dialog, Z_GIFT_REWARD);
 }
 
 void MainMenuScene::quitGame()

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     static inline ShowLayerType s_showLayerType = ShowLayerType::None;
     /// The dial's rotation in degrees when the last hub left.
     static inline float s_lastScrollPercent = 5.0f;
+    /// A gift code settled at a start or when a town was made, which no town has told yet.
+    static inline std::optional<Networker::GiftCodeResult> s_settledGift;
 
     // Life cycle and exit dialog (MainMenuScene.cpp)
     static Scene* createScene();
@@ -73,6 +76,8 @@ public:
     void resetInboxCards();
     /// Closes the application, without saving anything.
     static void quitGame();
+    /// The callback of a gift code's settling outside the settings: the town tells what it paid, once.
+    static void giftCodeSettled(bool success, void* data);
 
     // The stack of screens (MainMenuStack.cpp)
     void showLayer(ScreenSlot* slot, int z, float popStartScale = POP_START_SCALE, bool shrink = true);
@@ -206,11 +211,14 @@ private:
         Z_DROP_LIST_OVER_TEAM = 127,
         Z_TOAST = 999,
         Z_POP_UP = 9999,
+        Z_GIFT_REWARD = 99990,
         Z_EXIT_DIALOG = 99999
     };
 
     void onKeyReleased();
     void showTheLayerWanted();
+    /// Shows the settled gift code, when the plain town is there to show it.
+    void tellSettledGift();
     void resumeTutorial();
 
     bool hasCompactBarOnTop(const Layer* screen) const;
@@ -261,6 +269,8 @@ private:
     std::vector<int> m_vGreyZOrders;
     WeakPtr<Node> m_ptrDropCardGreyLayer;
     bool m_bExitDialogShown = false;
+    /// The hub has slid in.
+    bool m_bArrived = false;
 
     Widget* m_ptrRoot = nullptr;
     RotateView* m_ptrDial = nullptr;

@@ -135,6 +135,7 @@ void MainMenuScene::returnToPlainHub()
     bar->runAction(
         act::sequence({foldAway(), act::hide(), act::call([bar] { bar->setScale(Screen::narrowScale()); })}));
     resumeTutorialInTown();
+    tellSettledGift();
 }
 
 void MainMenuScene::pushOpenScreen(ScreenSlot* slot)

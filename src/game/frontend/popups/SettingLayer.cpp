@@ -15,6 +15,12 @@
 #include "game/util/Sounds.h"
 #include "game/util/Util.h"
 
+#include <charconv>
+#include <climits>
+#include <optional>
+#include <ranges>
+#include <string_view>
+
 namespace vexmoor {
 namespace {
 
@@ -24,13 +30,51 @@ constexpr Color INFORMATION_COLOR{111, 78, 28};
 constexpr const char* INFORMATION_LABELS[]{"Label_game_name", "Label_version",   "Label_phone",   "Label_email",
                                            "Label_tip",       "Label_work_time", "Label_producer"};
 
-/// From the lowest byte up: camp, kind, stars and level. Null for 0, which is no card, and for an unknown kind.
-Card* unpackGiftCard(int packed)
+/// A code's reward as its text describes it.
+struct Gift {
+    /// The bytes of a packed card, from the lowest up.
+    enum CardByte { CAMP, KIND, STARS, LEVEL };
+
+    int coins = 0, diamonds = 0;
+    int packedCard = 0; ///< 0 for none
+    int cardByte(CardByte index) const { return (packedCard >> 8 * index) & 0xff; }
+    UnitKind cardKind() const { return {static_cast<UnitCamp>(cardByte(CAMP)), cardByte(KIND)}; }
+    Card* createCard() const
+    {
+        const UnitKind kind = cardKind();
+        return packedCard == 0 ? nullptr
+                               : Card::createCard(kind.camp, kind.index, false, cardByte(LEVEL), cardByte(STARS));
+    }
+};
+
+/// A number as the back end writes the amounts: decimal digits alone, which an int holds.
+std::optional<int> readAmount(std::string_view text)
 {
-    if (packed == 0)
-        return nullptr;
-    const auto byte = [packed](int index) { return (packed >> 8 * index) & 0xff; };
-    return Card::createCard(static_cast<UnitCamp>(byte(0)), byte(1), false, byte(3), byte(2));
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+/// Nothing for a text that is not three such numbers, or whose card names no kind: the game could not pay it.
+std::optional<Gift> readGift(std::string_view reward)
+{
+    enum Part { COINS, DIAMONDS, CARD, PART_COUNT };
+    std::vector<int> amounts;
+    for (const auto part : std::views::split(reward, ',')) {
+        const std::optional<int> amount = readAmount(std::string_view(part.begin(), part.end()));
+        if (!amount)
+            return std::nullopt;
+        amounts.push_back(*amount);
+    }
+    if (amounts.size() != PART_COUNT)
+        return std::nullopt;
+    const Gift gift{.coins = amounts[COINS], .diamonds = amounts[DIAMONDS], .packedCard = amounts[CARD]};
+    if (gift.packedCard != 0 && !gift.cardKind().isValid())
+        return std::nullopt;
+    return gift;
 }
 
 } // namespace
@@ -128,29 +172,30 @@ void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
     if (!success)
         Screen::toast(this, Z_TOAST, ToastLayer::CONNECT_TO_NET_FAILED);
     else if (result && result->accepted)
-        showGift(*result);
+        showGift(*result, this, this, getLocalZOrder() + 1);
     else if (result)
         Screen::toast(this, Z_TOAST, ToastLayer::INVALID_GIFT_CODE);
 }
 
-Card* SettingLayer::creditGift(const std::string& reward, bool& paid)
+bool SettingLayer::canPayGift(const std::string& reward)
 {
-    enum Part { COINS, DIAMONDS, CARD, PART_COUNT };
-    const std::vector<std::string> parts = Util::split(reward, ',');
-    paid = parts.size() == PART_COUNT;
-    if (!paid)
-        return nullptr;
+    return readGift(reward).has_value();
+}
+
+void SettingLayer::creditGift(GiftCodeResult& result)
+{
+    const std::optional<Gift> gift = readGift(result.Type);
+    result.paid = gift.has_value();
+    if (!gift)
+        return;
 
     Player* player = Player::getInstance();
-    const int coins = Util::toInt(parts[COINS]), diamonds = Util::toInt(parts[DIAMONDS]);
-    player->updateDiamond(diamonds);
-    s_nDiamondCount += diamonds;
-    player->updateCoin(coins);
-    s_nCoinCount += coins;
+    player->updateDiamond(gift->diamonds);
+    player->updateCoin(gift->coins);
+    result.coins = gift->coins;
+    result.diamonds = gift->diamonds;
     MainMenuScene* hub = MainMenuScene::s_ptrMainMenu;
-    Card* card = unpackGiftCard(Util::toInt(parts[CARD]));
-    if (card) {
-        s_strCardName = Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()];
+    if (Card* card = gift->createCard()) {
         // Before the loading scene has made every card's picture, it makes this one's too, in its turn.
         if (CardView::s_lCardViews.size() == player->CardInBox.size())
             Screen::giveCard(card);
@@ -158,19 +203,24 @@ Card* SettingLayer::creditGift(const std::string& reward, bool& paid)
             player->CardInBox.push_back(card);
         if (hub)
             hub->createCacheArmature(card->m_ptrUnit);
+        result.card = card;
     }
-    // A code settled at a start or in the town pays with no dialog, so the town's counts must show it at once.
+    // A code settled at a start or in the town is told later, but the town's counts must show it at once.
     if (hub)
         hub->refreshUI();
-    return card;
 }
 
-void SettingLayer::showGift(const GiftCodeResult& result)
+void SettingLayer::showGift(const GiftCodeResult& result, Node* parent, PopDialogParent* owner, int z)
 {
     if (!result.paid)
         return;
-    Util::showPopDialog(this, this, getLocalZOrder() + 1, PopDialogButtons::OkOnly);
-    if (CardView* view = result.card ? CardView::findInBag(result.card) : nullptr)
+    // The dialog tells this code alone: its body takes these when it opens.
+    s_nCoinCount = result.coins;
+    s_nDiamondCount = result.diamonds;
+    const Card* card = result.card;
+    s_strCardName = card ? Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()] : L"";
+    Util::showPopDialog(parent, owner, z, PopDialogButtons::OkOnly);
+    if (CardView* view = card ? CardView::findInBag(card) : nullptr)
         DrawCardEffectLayer::reveal({view});
     Util::playSound(Sounds::DRAW_CARD);
 }

@@ -13,7 +13,7 @@ namespace vexmoor {
 /// The settings: the switches for music and sound, which are saved at once, and the exchange of gift codes.
 class SettingLayer : public BackkeyInterface, public Networker, public PopDialogParent, public EditBoxDelegate {
 public:
-    /// What the last gift code granted, until the reward dialog has shown it.
+    /// What the last gift code granted, until the reward dialog has shown it: set for each code that is told.
     static inline int s_nCoinCount = 0;
     static inline int s_nDiamondCount = 0;
     /// The card that it granted, as its stars and its kind's name; empty for none.
@@ -24,9 +24,15 @@ public:
 
     /// Looks the code up, or first settles a code whose delete is still unanswered.
     void handleExchangeGiftCode(const std::string& code);
-    /// Pays a code's reward, "coins,diamonds,packed card", into the record and notes it for the reward dialog, without
-    /// saving. `paid` is false for a reward of another form, which pays nothing. Returns the card given, if any.
-    static Card* creditGift(const std::string& reward, bool& paid);
+    /// Whether a code's reward, "coins,diamonds,packed card", is one that the game can pay: three decimal numbers
+    /// with no sign, each an int, and a card of 0 (none) or one that names a kind.
+    static bool canPayGift(const std::string& reward);
+    /// Pays the result's reward into the record, without saving, and fills in what it paid. A reward that the game
+    /// cannot pay, which an older save may have waiting, pays nothing.
+    static void creditGift(GiftCodeResult& result);
+    /// Tells what an accepted code paid: the reward dialog on `parent`, whose body `owner` gives, and its card's
+    /// reveal.
+    static void showGift(const GiftCodeResult& result, Node* parent, PopDialogParent* owner, int z);
 
     Node* createPopDialogContent() override;
     void popDialogOkButtonClicked() override {}
@@ -38,8 +44,6 @@ private:
     void buttonClicked(Ref* sender, TouchEventType type);
     void flipSwitch(bool& on);
     void giftCodeCallback(bool success, const GiftCodeResult* result);
-    /// Shows what an accepted code has paid.
-    void showGift(const GiftCodeResult& result);
 
     Button* m_ptrCloseButton = nullptr;
     Button* m_ptrExchangeButton = nullptr;
