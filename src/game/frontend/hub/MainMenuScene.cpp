@@ -105,16 +105,16 @@ void MainMenuScene::onEnterTransitionDidFinish()
     Layer::onEnterTransitionDidFinish();
     schedule("tick", 1, [this](float dt) { tick(dt); });
     scheduleUpdate();
-    if (!Tutorial::isFinished())
-        return;
-    // Only an owed day opens the sign-in. A login answered while the sign-in was open marks a new day that the claim
-    // has paid by the time the next town is made; and a day left unclaimed when the game ended is owed still, though
-    // this start's login began no new day.
-    Player& player = *Player::getInstance();
-    player.m_bNewLoginDay = false;
-    if (player.SignInOwed)
-        showSignInLayer();
     m_bArrived = true;
+    if (Tutorial::isFinished()) {
+        // Only an owed day opens the sign-in. A login answered while the sign-in was open marks a new day that the
+        // claim has paid by the time the next town is made; and a day left unclaimed when the game ended is owed
+        // still, though this start's login began no new day.
+        Player& player = *Player::getInstance();
+        player.m_bNewLoginDay = false;
+        if (player.SignInOwed)
+            showSignInLayer();
+    }
     tellSettledGift();
 }
 
