@@ -196,10 +196,12 @@ void MainMenuScene::tellSettledGift()
     // It waits for the town to be plain, so that it neither covers a screen nor comes in the tutorial's way.
     const bool plain = m_bArrived && Tutorial::isFinished() && !hasOpenScreen() && !m_ptrDrawCardEffectLayer &&
                        !VexmoorLoading::s_ptrLoading;
-    if (!s_settledGift || !plain)
+    if (!plain || !s_settledGift)
         return;
+    const Networker::GiftCodeResult gift = *s_settledGift;
+    s_settledGift.reset(); // told once
     static GiftRewardDialog dialog;
-    SettingLayer::showGift(*std::exchange(s_settledGift, std::nullopt), this, &dialog, Z_GIFT_REWARD);
+    SettingLayer::showGift(gift, this, &dialog, Z_GIFT_REWARD);
 }
 
 void MainMenuScene::quitGame()
