@@ -432,7 +432,6 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         return outcomes;
     };
-    const auto deletes = [&] { return deletesSent(); };
     const auto lastDeletesKey = [&] {
         const auto found =
             std::ranges::find(requests | std::views::reverse, std::string("DELETE"), &httplib::Request::method);
@@ -469,13 +468,13 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         const int diamonds = player().getDiamond();
         answerWithRows(Json::array({row}));
         answerWith(body, status, "DELETE");
-        const auto sentBefore = deletes();
+        const auto sentBefore = deletesSent();
         EXPECT_FALSE(exchange().at(0).success) << body << " " << status;
-        EXPECT_EQ(deletes(), sentBefore + 1);
+        EXPECT_EQ(deletesSent(), sentBefore + 1);
         const std::string key = lastDeletesKey();
         restart();
         step(3);
-        EXPECT_EQ(deletes(), sentBefore + 2);
+        EXPECT_EQ(deletesSent(), sentBefore + 2);
         EXPECT_EQ(lastDeletesKey(), key) << "the same delete";
         EXPECT_EQ(player().getDiamond(), diamonds);
         EXPECT_TRUE(Networker::hasPendingGiftCode());
@@ -485,10 +484,10 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         EXPECT_EQ(player().getDiamond() - diamonds, 30);
         EXPECT_FALSE(Networker::hasPendingGiftCode());
-        const auto sent = deletes();
+        const auto sent = deletesSent();
         restart();
         step(3);
-        EXPECT_EQ(deletes(), sent) << "a settled code is not sent again";
+        EXPECT_EQ(deletesSent(), sent) << "a settled code is not sent again";
         EXPECT_EQ(player().getDiamond() - diamonds, 30);
         player().ExchangedGiftCodeType.clear();
     }
