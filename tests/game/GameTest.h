@@ -27,6 +27,7 @@
 #include "game/ui/Screen.h"
 #include "game/ui/ToastLayer.h"
 #include "game/ui/Tutorial.h"
+#include "game/util/Util.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,15 @@ protected:
     }
 
     static Player& player() { return *Player::getInstance(); }
+
+    /// Loads the frames of the loading scene's picture pages, as it does before a scene that needs them.
+    static void loadFrames(const std::vector<std::string>& pages)
+    {
+        for (std::string page : pages) {
+            Util::StringReplace(page, ".png", ".plist");
+            SpriteFrameCache::addSpriteFramesWithFile(page);
+        }
+    }
 
     /// Forgets the record in memory and loads the stored one, as a new run does; the first time, that makes a new one.
     static void restart()

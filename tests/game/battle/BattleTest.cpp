@@ -52,10 +52,7 @@ void BattleTest::chooseTrial(TheTrialLayer::TrialType type, int difficulty)
 void BattleTest::enterBattle()
 {
     show(Scene::create());
-    for (std::string sheet : VexmoorLoading::s_vBattleFieldResource) {
-        Util::StringReplace(sheet, ".png", ".plist");
-        SpriteFrameCache::addSpriteFramesWithFile(sheet);
-    }
+    loadFrames(VexmoorLoading::s_vBattleFieldResource);
     for (const Card* card : player().CardInBox)
         ArmatureCache::addFile(Unit::armatureFile(card->getKind()));
     for (const UnitKind kind : MainGame::getEnemyCardsByType())

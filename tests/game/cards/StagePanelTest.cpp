@@ -107,10 +107,7 @@ protected:
     {
         // The earlier hub leaves, and takes its pictures with it, before the next one takes its place.
         show(Scene::create());
-        for (std::string sheet : VexmoorLoading::s_vMainMenuResource) {
-            Util::StringReplace(sheet, ".png", ".plist");
-            SpriteFrameCache::addSpriteFramesWithFile(sheet);
-        }
+        loadFrames(VexmoorLoading::s_vMainMenuResource);
         player().setClearChance(STAGE, 0);
         player().updateDiamond(DIAMONDS - player().getDiamond());
         show(MainMenuScene::createScene());

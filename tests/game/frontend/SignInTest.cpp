@@ -25,10 +25,7 @@ protected:
     {
         // The earlier town leaves, and takes its pictures with it, before the next one is made.
         show(Scene::create());
-        for (std::string sheet : VexmoorLoading::s_vMainMenuResource) {
-            Util::StringReplace(sheet, ".png", ".plist");
-            SpriteFrameCache::addSpriteFramesWithFile(sheet);
-        }
+        loadFrames(VexmoorLoading::s_vMainMenuResource);
         show(MainMenuScene::createScene());
         step(60); // the sign-in's pop-in
         return MainMenuScene::s_ptrMainMenu;

@@ -432,10 +432,11 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         step(3);
         return outcomes;
     };
+    /// Empty when no delete was sent, or one without a key.
     const auto lastDeletesKey = [&] {
         const auto found =
             std::ranges::find(requests | std::views::reverse, std::string("DELETE"), &httplib::Request::method);
-        return found == std::ranges::rend(requests) ? std::string("none") : found->get_header_value("Idempotency-Key");
+        return found == std::ranges::rend(requests) ? std::string() : found->get_header_value("Idempotency-Key");
     };
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";

@@ -22,7 +22,6 @@
 #include "game/data/Player.h"
 #include "game/frontend/VexmoorLoading.h"
 #include "game/frontend/popups/ChooseNewCardLayer.h"
-#include "game/ui/BackkeyInterface.h"
 #include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
 #include "game/util/Sounds.h"
@@ -111,7 +110,7 @@ bool PvPLayer::init()
     showPlayerAndEnemyIcon();
     runIntro();
     setTouchListener();
-    setBackKeyListener();
+    Screen::onBackKey(this, [this] { backKeyPressed(); });
     createHeaderIcon();
     Util::showGrayLayer(this, Z_INTRO_SHADE, true, false)->setOpacity(120);
     return true;
@@ -277,10 +276,10 @@ void PvPLayer::runMoveAction(bool away)
         panel->runAction(act::moveBy(ACTION_TIME, {0, away ? HEAD_TRAVEL : -HEAD_TRAVEL}));
 }
 
-void PvPLayer::onKeyReleased(KeyCode code)
+void PvPLayer::backKeyPressed()
 {
     // A second press leaves the menu as it is, and a decided fight goes on to its result.
-    if (!BackkeyInterface::isBackKey(code) || VexmoorLoading::s_ptrLoading || m_bPaused || isGameCompleted())
+    if (VexmoorLoading::s_ptrLoading || m_bPaused || isGameCompleted())
         return;
     // A unit being dragged goes back to its slot, and a finger resting on the fight button presses nothing.
     Director::getInstance()->getEventDispatcher()->touchCancelled();

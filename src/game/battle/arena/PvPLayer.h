@@ -50,7 +50,7 @@ public:
     void buttonClicked(Ref* sender, TouchEventType type);
     void frameEvent(Bone* bone, const std::string& eventName, int originFrame, int currentFrame);
     /// The back key pauses the formation and the fight, as the story battle's does.
-    void onKeyReleased(KeyCode code);
+    void backKeyPressed();
     void showPauseLayer();
     void resume();
 
@@ -139,7 +139,6 @@ private:
     void createEnemyUnits();
     void placeTeam(const CardRange& cards, bool mine);
     void setTouchListener();
-    void setBackKeyListener();
     int getUnitIndexAt(Vec2 point) const;
     int getTipIndexAt(Vec2 point) const;
     void selectTip(int index);

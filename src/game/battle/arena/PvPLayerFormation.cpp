@@ -107,11 +107,6 @@ void PvPLayer::setTouchListener()
     addListener(listener);
 }
 
-void PvPLayer::setBackKeyListener()
-{
-    addListener(KeyListener::create([this](KeyCode code, KeyEvent*) { onKeyReleased(code); }));
-}
-
 Vec2 PvPLayer::convertTouchPositionToBattlePosition(Vec2 point) const
 {
     return {point.x - getPositionX(), point.y};

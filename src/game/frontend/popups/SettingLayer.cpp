@@ -61,7 +61,7 @@ std::optional<int> readAmount(std::string_view text)
 /// Nothing for a text that is not three such numbers, or whose card names no kind: the game could not pay it.
 std::optional<Gift> readGift(std::string_view reward)
 {
-    enum Part { COINS, DIAMONDS, CARD, PART_COUNT };
+    enum Field { COINS, DIAMONDS, CARD, FIELD_COUNT };
     std::vector<int> amounts;
     for (const auto part : std::views::split(reward, ',')) {
         const std::optional<int> amount = readAmount(std::string_view(part.begin(), part.end()));
@@ -69,7 +69,7 @@ std::optional<Gift> readGift(std::string_view reward)
             return std::nullopt;
         amounts.push_back(*amount);
     }
-    if (amounts.size() != PART_COUNT)
+    if (amounts.size() != FIELD_COUNT)
         return std::nullopt;
     const Gift gift{.coins = amounts[COINS], .diamonds = amounts[DIAMONDS], .packedCard = amounts[CARD]};
     if (gift.packedCard != 0 && !gift.cardKind().isValid())
