@@ -1,6 +1,7 @@
 #include "FieldTest.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
 #include "game/battle/arena/PvPLayer.h"
 #include "game/battle/hud/PauseLayer.h"
@@ -10,6 +11,7 @@
 #include "game/util/Util.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <string_view>
 #include <tuple>
@@ -315,11 +317,14 @@ TEST_F(Arena, APausedFightTakesNoTurnAndResumeGoesOnWithTheNextOne)
 
 class ArenaLeft : public Arena, public testing::WithParamInterface<const char*> {};
 
-TEST_P(ArenaLeft, FromThePauseMenuForTheTownScoresNothing)
+TEST_P(ArenaLeft, FromThePauseMenuForTheTownScoresNothingAndKeepsTheFormation)
 {
-    enlist(Kinds::Knight, 30);
+    const Card* knight = enlist(Kinds::Knight, 30);
     oppose(Kinds::Militia, 1);
+    Util::refreshDaily(); // today's reset, which saves, is done before the arena
     open();
+    drag(slot(0), slot(3));
+    ASSERT_EQ(knight->m_nPvPPosition, 4);
     fight();
     // The winning blow has landed, and the fight is decided when the attacker has stepped back.
     ASSERT_TRUE(passUntil([] { return theirs(0)->isDead(); }, 10));
@@ -334,6 +339,10 @@ TEST_P(ArenaLeft, FromThePauseMenuForTheTownScoresNothing)
     ASSERT_TRUE(passUntil([] { return MainMenuScene::s_ptrMainMenu != nullptr && arena() == nullptr; }, 10));
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(std::tuple(player().Score, player().PvPWeeklyScore, player().PvPTotalWinTimes), std::tuple(0, 0, 0));
+    const std::string cards = Player::TAG("CardInBox");
+    EXPECT_EQ(nlohmann::json::parse(Settings::getString(Player::TAG("Player")))[cards],
+              nlohmann::json::parse(player().Serialize())[cards])
+        << "the formation that the player arranged is stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ArenaLeft, testing::Values("ButtonQuit", "ButtonRestart"));

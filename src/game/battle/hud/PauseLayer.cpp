@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "game/battle/MainGame.h"
 #include "game/battle/arena/PvPLayer.h"
+#include "game/data/Player.h"
 #include "game/frontend/VexmoorLoading.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/ui/Screen.h"
@@ -77,6 +78,9 @@ void PauseLayer::leaveBattle()
     if (m_eType == PauseLayerType::Battle) {
         MainGame::getInstance()->stopUpdate();
         battle = MainGame::getInstance();
+    } else {
+        // The arena's result would have stored the formation that the player arranged; leaving keeps it too.
+        Player::getInstance()->save2Flash();
     }
     VexmoorLoading::loading(VexmoorLoading::LoadingLayer::BattleToMainMenu, battle);
 }
