@@ -304,9 +304,9 @@ TEST_F(CloudServerTest, ADeletesKeyIsKeptAsItWasSentOrRefusedWithTheRowLeft)
         {keyed("%00abc"), 200, "%00abc"},
         {keyed("%41"), 200, "%41", "A"},
         {keyed("!" + std::string(62, 'k') + "~"), 200, "!" + std::string(62, 'k') + "~"},
-        {keyed(" \tpadded\t "), 200, "padded"}, // the blanks around a value are HTTP's, not the key's
         {app + "Idempotency-Key:bare\r\n", 200, "bare"},
-        {keyed("a z"), 400}, // but one inside is the key's, and a way there may fold or trim it
+        {keyed(" \tpadded\t "), 200, "padded"}, // the blanks around a value are HTTP's, not the key's
+        {keyed("a z"), 400},                    // but one inside is the key's, and a way there may fold or trim it
         {keyed(""), 400},
         {keyed("   "), 400},
         {keyed("a\x01z"), 400},
