@@ -15,6 +15,7 @@ namespace cloud {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::string_view_literals;
 
 /// The request line, the headers and the body together.
 constexpr std::size_t MAX_REQUEST_BYTES = 65536;
@@ -22,18 +23,36 @@ constexpr std::chrono::seconds MAX_CONNECTION_TIME{5};
 /// How often a wait looks whether the server is stopping.
 constexpr int WAIT_SLICE_MILLISECONDS = 20;
 
+/// The characters of a header's name besides letters and digits.
+constexpr std::string_view NAME_MARKS = "!#$%&'*+-.^_`|~";
+
+bool isNameCharacter(unsigned char c)
+{
+    return std::isalnum(c) != 0 || NAME_MARKS.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+/// A header line with its line end: a name right before the colon, so no blank that would make it another header for
+/// the library than for HTTP, nor one that begins the line and so folds it onto the header before; a line end of CR
+/// LF, without which the library would skip the line; and no CR or zero byte inside the value.
+bool isAllowedHeaderLine(std::string_view line)
+{
+    if (!line.ends_with("\r\n"))
+        return false;
+    line.remove_suffix(2);
+    const std::size_t colon = line.find(':');
+    const std::string_view name = line.substr(0, colon);
+    return colon != std::string_view::npos && !name.empty() && std::ranges::all_of(name, isNameCharacter) &&
+           line.substr(colon + 1).find_first_of("\r\0"sv) == std::string_view::npos;
+}
+
 class Connection : public httplib::Stream {
 public:
     /// `listening` is the server's own socket, which it gives up when it stops.
     Connection(socket_t accepted, const std::atomic<socket_t>& listening) : client(accepted), listener(listening) {}
     ~Connection() override { ::close(client); }
 
-    /// What the library has read so far, which is the request line and the headers once it has read them.
-    std::string takeHead()
-    {
-        readingHead = false;
-        return std::move(head);
-    }
+    /// The request line and the headers, once the library has read them.
+    std::string takeHead() { return std::move(head); }
 
     bool is_readable() const override { return !unread.empty() || waitFor(POLLIN); }
     bool is_writable() const override { return waitFor(POLLOUT); }
@@ -55,8 +74,9 @@ public:
         }
         const std::size_t count = unread.copy(bytes, size);
         unread.remove_prefix(count);
-        if (readingHead)
-            head.append(bytes, count);
+        // Failing the read makes the library answer 400, as it does for any head that it cannot read.
+        if (!keepHead({bytes, count}))
+            return -1;
         return static_cast<ssize_t>(count);
     }
 
@@ -73,6 +93,27 @@ public:
     }
 
 private:
+    /// Keeps what is read of the head, and tells whether each of its header lines is one that HTTP/1.1 lets a server
+    /// take. The library reads the request line itself, and skips or cuts some lines that it cannot read, where the
+    /// kept header's reader would have to guess what the library made of them: so any such head is turned down whole.
+    bool keepHead(std::string_view bytes)
+    {
+        for (const char byte : bytes) {
+            if (headEnded)
+                break;
+            head += byte;
+            if (byte != '\n')
+                continue;
+            const std::string_view line = std::string_view(head).substr(lineStart);
+            const bool isRequestLine = lineStart == 0;
+            lineStart = head.size();
+            headEnded = line == "\r\n";
+            if (!isRequestLine && !headEnded && !isAllowedHeaderLine(line))
+                return false;
+        }
+        return true;
+    }
+
     /// What needs no waiting is always allowed, so a request that has been carried out gets its answer.
     bool waitFor(short event) const
     {
@@ -95,7 +136,8 @@ private:
     std::string_view unread;
     std::size_t received = 0;
     std::string head;
-    bool readingHead = true;
+    std::size_t lineStart = 0; ///< where the line being read begins in `head`
+    bool headEnded = false;
 };
 
 /// The blanks that HTTP allows around a header's value, which are not part of it.
@@ -115,32 +157,18 @@ bool isSameName(std::string_view name, std::string_view wanted)
     return std::ranges::equal(name, wanted, {}, lower, lower);
 }
 
-/// The value of the header `name` in a request's head, byte for byte as it was sent. Read line by line as the library
-/// reads it; a line folded onto it joins it with a blank, and the header sent more than once is one value with ", "
-/// between them, as HTTP reads both.
+/// The value of the header `name` in a request's head, byte for byte as it was sent. Each line of a head that was let
+/// in is one whole header ending in CR LF; the header sent more than once is one value with ", " between them, as
+/// HTTP reads it.
 std::optional<std::string> valueAsSent(std::string_view head, std::string_view name)
 {
     std::optional<std::string> value;
-    bool inValue = false; ///< whether a folded line would go on with the wanted header
     head.remove_prefix(std::min(head.find('\n') + 1, head.size())); // the request line
-    while (!head.empty()) {
-        std::string_view line = head.substr(0, head.find('\n'));
-        head.remove_prefix(std::min(line.size() + 1, head.size()));
-        if (!line.ends_with('\r')) { // which the library skips
-            inValue = false;
-            continue;
-        }
-        line.remove_suffix(1);
-        if (line.empty())
-            break;
-        if (BLANKS.find(line.front()) != std::string_view::npos) {
-            if (inValue && value)
-                *value += " " + std::string(withoutBlanksAround(line));
-            continue;
-        }
+    for (std::size_t end; (end = head.find("\r\n")) != 0 && end != std::string_view::npos;) {
+        const std::string_view line = head.substr(0, end);
+        head.remove_prefix(end + 2);
         const std::size_t colon = line.find(':');
-        inValue = colon != std::string_view::npos && isSameName(line.substr(0, colon), name);
-        if (!inValue)
+        if (!isSameName(line.substr(0, colon), name))
             continue;
         value = value ? *value + ", " : "";
         *value += withoutBlanksAround(line.substr(colon + 1));

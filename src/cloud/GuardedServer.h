@@ -10,7 +10,9 @@ namespace cloud {
 /// list of headers of any length before any handler sees it, waits afresh for each byte, and cannot stop meanwhile.
 /// Here a connection carries one request of limited size and time, and a stop cuts off whoever is being waited for.
 /// The library also percent-decodes every header's value, drops one that is empty and cuts one short at a zero byte;
-/// the header named here reaches the handlers as it was sent instead, or not at all if it was not sent.
+/// the header named here reaches the handlers as it was sent instead, or not at all if it was not sent. A head that
+/// HTTP/1.1 forbids a server to take (a blank before a colon, a folded line, a line end without its CR) is answered
+/// 400 before any handler sees it, so that the library and that header's reader never read one head two ways.
 class GuardedServer : public httplib::Server {
 public:
     explicit GuardedServer(std::string headerKeptAsSent) : keptHeader(std::move(headerKeptAsSent)) {}

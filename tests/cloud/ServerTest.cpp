@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -62,6 +63,35 @@ protected:
     {
         const Answer found = ask("GET", "GiftCode?where=" + json{{"Code", code}}.dump());
         return "GiftCode/" + found.body["results"].at(0)["objectId"].get<std::string>();
+    }
+
+    /// A socket connected to the server, for what its HTTP client would not send.
+    int connected() const
+    {
+        const std::string url = server->url();
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
+
+    /// Deletes a row with the header lines given, byte for byte.
+    Answer removeWith(const std::string& place, const std::string& headerLines) const
+    {
+        const std::string head =
+            "DELETE /1.1/classes/" + place + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headerLines + "\r\n";
+        const int socket = connected();
+        EXPECT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+        std::string reply;
+        std::array<char, 4096> buffer;
+        for (ssize_t count; (count = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
+            reply.append(buffer.data(), static_cast<std::size_t>(count));
+        ::close(socket);
+        const std::size_t body = reply.find("\r\n\r\n");
+        if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
+            return {};
+        return {std::stoi(reply.substr(9, 3)), json::parse(reply.substr(body + 4), nullptr, false)};
     }
 
     std::string names(const std::string& query) const
@@ -192,11 +222,7 @@ TEST_F(CloudServerTest, AStrangerCannotMakeItReadOrWriteWithoutEnd)
 
 TEST_F(CloudServerTest, StoppingDoesNotWaitForAnIdleClient)
 {
-    const std::string url = server->url();
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    const int idle = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(::connect(idle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int idle = connected();
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // for the server to take it up
     const auto start = std::chrono::steady_clock::now();
     server.reset();
@@ -262,16 +288,23 @@ TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOther
 
 TEST_F(CloudServerTest, ADeletesKeyIsKeptAsItWasSentOrRefusedWithTheRowLeft)
 {
-    const auto keyed = [](const std::string& key) { return httplib::Headers{{"Idempotency-Key", key}}; };
+    const std::string app = "X-AVOSCloud-Application-Id: id\r\nX-AVOSCloud-Application-Key: key\r\n";
+    const auto keyed = [&](const std::string& key) { return app + "Idempotency-Key: " + key + "\r\n"; };
+    const auto appKeyed = [](const std::string& appKeyLine) {
+        return "X-AVOSCloud-Application-Id: id\r\n" + appKeyLine + "\r\nIdempotency-Key: k\r\n";
+    };
     const struct {
-        httplib::Headers sent;
+        std::string sent; ///< the header lines
         int status;
         /// For a key that is kept: sent again with `again` it is answered alike, and with `other` 404.
         std::string again{}, other{};
     } cases[] = {
+        // The game's own, as its HTTP client sends it.
+        {"Accept: */*\r\nContent-Type: application/json\r\n" + keyed("c0de-4x7q"), 200, "c0de-4x7q", "c0de"},
         {keyed("%00abc"), 200, "%00abc"},
         {keyed("%41"), 200, "%41", "A"},
         {keyed("!" + std::string(62, 'k') + "~"), 200, "!" + std::string(62, 'k') + "~"},
+        {app + "Idempotency-Key:bare\r\n", 200, "bare"},
         {keyed(" \tpadded\t "), 200, "padded"}, // the blanks around a value are HTTP's, not the key's
         {keyed("a z"), 400},                    // but one inside is the key's, and a way there may fold or trim it
         {keyed(""), 400},
@@ -281,25 +314,38 @@ TEST_F(CloudServerTest, ADeletesKeyIsKeptAsItWasSentOrRefusedWithTheRowLeft)
         {keyed("caf\xc3\xa9"), 400},
         {keyed("a\r\n z"), 400}, // folded: the key sent is "a z"
         {keyed(std::string(65, 'k')), 400},
-        {{{"Idempotency-Key", "twice"}, {"idempotency-key", "twice"}}, 400},
+        {keyed("twice") + "idempotency-key: twice\r\n", 400},
+        // Heads that HTTP/1.1 forbids a server to take, which the library would read otherwise than HTTP.
+        {app + "Idempotency-Key : k\r\n", 400},
+        {app + "Idempotency-Key\t: k\r\n", 400},
+        {appKeyed("X-AVOSCloud-Application-Key : key"), 400},
+        {appKeyed("X-AVOSCloud-Application-Key\t: key"), 400},
+        {app + "Idempotency-Key: k\n", 400},
+        {appKeyed("X-AVOSCloud-Application-Key: key\r\n more"), 400},
+        {appKeyed("X-AVOSCloud-Application-Key: key" + std::string(1, '\0') + "more"), 400},
+        {app + "Accept: */*\r\n\tmore\r\nIdempotency-Key: k\r\n", 400},
+        {app + "Accept: a\rb\r\nIdempotency-Key: k\r\n", 400},
     };
     cloud::Store store(file);
     for (int number = 0; const auto& [sent, status, again, other] : cases) {
-        const std::string shown = testing::PrintToString(sent.begin()->second);
+        const std::string shown = testing::PrintToString(sent);
         const std::string code = "CODE" + std::to_string(++number);
         ASSERT_EQ(cloud::addGiftCode(store, {code, 7, 0, 30}), "");
         const std::string row = giftCodeRow(code);
-        const Answer answer = ask("DELETE", row, "", "key", sent);
+        const Answer answer = removeWith(row, sent);
         EXPECT_EQ(answer.status, status) << shown;
         if (status != 200) {
             EXPECT_TRUE(answer.body.contains("error")) << shown;
-            EXPECT_EQ(ask("DELETE", row).status, 200) << shown << ": the row was left";
+            // Had the refused delete been carried out, with whatever key, this one would find no row.
+            for (int repeat = 0; repeat < 2; ++repeat)
+                EXPECT_EQ(removeWith(row, keyed("proper")).status, 200) << shown << ": the row was left";
+            EXPECT_EQ(removeWith(row, app).status, 404) << shown;
             continue;
         }
-        EXPECT_EQ(ask("DELETE", row, "", "key", keyed(again)).status, 200) << shown;
-        EXPECT_EQ(ask("DELETE", row).status, 404) << shown << ": the first delete had a key";
+        EXPECT_EQ(removeWith(row, keyed(again)).status, 200) << shown;
+        EXPECT_EQ(removeWith(row, app).status, 404) << shown << ": the first delete had a key";
         if (!other.empty()) {
-            EXPECT_EQ(ask("DELETE", row, "", "key", keyed(other)).status, 404) << shown;
+            EXPECT_EQ(removeWith(row, keyed(other)).status, 404) << shown;
         }
     }
 }
