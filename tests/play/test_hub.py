@@ -156,6 +156,31 @@ class Hub(HubScenario):
             game.wait(10)
         self.assertEqual((shown(game, "stamina"), countdown(game)), (1, STAMINA_SECONDS - 140))
 
+    def test_after_the_clock_stood_past_the_largest_32_bit_time_play_pays_each_point(self):
+        game = self.open_hub(stamina=0, stage=2, Rank=20)
+        beyond = 2**31 + DAY - START_TIME
+        for seconds in (beyond, -beyond):
+            game.send(f"sleep {seconds}")
+            game.wait(1)
+        self.assertEqual(shown(game, "stamina"), 78)
+        road.to_team_selection(game, 1)
+        game.tap_on(name="Button_clear")
+        road.wait_for_result(game)
+        road.back_to_town(game)
+        show_countdown(game)
+        self.assertEqual(shown(game, "stamina"), 73)
+
+        played = 0
+        for stamina in range(74, 78):
+            left = countdown(game)
+            game.wait(left - 1)
+            self.assertEqual(shown(game, "stamina"), stamina - 1)
+            game.wait(1)
+            self.assertEqual((shown(game, "stamina"), countdown(game)), (stamina, STAMINA_SECONDS))
+            played += left
+        game.wait(1000 - played)
+        self.assertEqual(shown(game, "stamina"), 77, "1000 s of play pay four points")
+
     def test_failed_rename_puts_the_old_name_back(self):
         unanswered = self.enterContext(socket.socket())
         unanswered.bind(("127.0.0.1", 0))

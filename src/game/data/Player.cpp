@@ -20,6 +20,9 @@ constexpr int BASE_LEVEL_EXP = 40, MAX_LEVEL_EXP = 500;
 constexpr int MIN_LEVEL_UP_STAMINA = 20, MAX_LEVEL_UP_STAMINA = 60, EXP_PER_LEVEL_UP_STAMINA = 6;
 /// Seconds of stamina recovery counted ahead of the clock that a kill may lose at most.
 constexpr int STORE_COUNTED_TIME_EVERY = 60;
+/// The clock is a double, whose seconds stop being whole beyond this; far below it, too, any lead and any time seen
+/// can be added to a stamina time without overflow.
+constexpr std::int64_t LATEST_STAMINA_TIME = std::int64_t{1} << 53;
 
 std::unique_ptr<Player>& instance()
 {
@@ -27,9 +30,16 @@ std::unique_ptr<Player>& instance()
     return player;
 }
 
-int startOfRecoveryInterval(int time)
+std::int64_t startOfRecoveryInterval(std::int64_t time)
 {
     return time - time % Player::STAMINA_RECOVER_INTERVAL;
+}
+
+/// The wall clock that stamina recovers on. Unlike `Util::now()` it goes on past the largest 32-bit time, so that
+/// neither a clock set beyond it nor the time played while it stands there is lost to a clamp.
+std::int64_t staminaClock()
+{
+    return std::clamp<std::int64_t>(Clock::now(), 0, LATEST_STAMINA_TIME);
 }
 
 } // namespace
@@ -94,22 +104,23 @@ void Player::updateStamina(int delta, bool force)
 
 void Player::restoreCurrentStamina()
 {
-    const int counted = countRecoveryTime();
+    const std::int64_t counted = countRecoveryTime();
     if (Stamina >= getFullStamina() || counted < StaminaReviveTime)
         return;
-    const int intervals = (counted - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL;
-    Stamina = std::min(Stamina + intervals, getFullStamina());
+    const std::int64_t intervals = (counted - StaminaReviveTime) / STAMINA_RECOVER_INTERVAL;
+    Stamina = static_cast<int>(std::min<std::int64_t>(Stamina + intervals, getFullStamina()));
     StaminaReviveTime += intervals * STAMINA_RECOVER_INTERVAL;
     // Each point is kept against a kill, since the clock may be set back before the next spend. Ahead of the clock,
     // the time counted towards the next is known to this run alone, and is kept now and then too.
-    if (intervals > 0 || (counted > Util::now() && counted - m_nStoredCountedTime >= STORE_COUNTED_TIME_EVERY))
+    if (intervals > 0 || (counted > staminaClock() && counted - m_nStoredCountedTime >= STORE_COUNTED_TIME_EVERY))
         storeStamina();
 }
 
 int Player::secondsToNextStaminaPoint() const
 {
-    const int intoInterval = std::max(0, recoveryTimeNow() - StaminaReviveTime) % STAMINA_RECOVER_INTERVAL;
-    return STAMINA_RECOVER_INTERVAL - intoInterval;
+    const std::int64_t intoInterval =
+        std::max<std::int64_t>(0, recoveryTimeNow() - StaminaReviveTime) % STAMINA_RECOVER_INTERVAL;
+    return STAMINA_RECOVER_INTERVAL - static_cast<int>(intoInterval);
 }
 
 void Player::saveStamina()
@@ -118,14 +129,13 @@ void Player::saveStamina()
     storeStamina();
 }
 
-int Player::recoveryTimeNow() const
+std::int64_t Player::recoveryTimeNow() const
 {
     const std::int64_t seen = std::clamp<std::int64_t>(Clock::steadySeconds() - m_nStaminaSeenAt, 0, INT_MAX);
-    const int counted = std::max(StaminaCountedTime, StaminaReviveTime);
-    return std::max(Util::now(), Util::addClamped(counted, static_cast<int>(seen)));
+    return std::max(staminaClock(), std::max(StaminaCountedTime, StaminaReviveTime) + seen);
 }
 
-int Player::countRecoveryTime()
+std::int64_t Player::countRecoveryTime()
 {
     StaminaCountedTime = recoveryTimeNow();
     m_nStaminaSeenAt = Clock::steadySeconds();
@@ -141,7 +151,7 @@ void Player::storeStamina()
     m_nStoredCountedTime = StaminaCountedTime;
 }
 
-void Player::adoptOlderStaminaClock(int olderCountedTime)
+void Player::adoptOlderStaminaClock(std::int64_t olderCountedTime)
 {
     // Such a record has a counted time only while the clock stood behind it, and its wait ran on the clock from
     // `StaminaReviveTime`, which was none of the interval once the clock had passed the counted time.
@@ -149,10 +159,27 @@ void Player::adoptOlderStaminaClock(int olderCountedTime)
         StaminaCountedTime = StaminaReviveTime;
         return;
     }
-    const int now = Util::now();
-    const int waited = now < olderCountedTime ? std::max(0, now - StaminaReviveTime) : 0;
+    const std::int64_t now = staminaClock();
+    const std::int64_t waited = now < olderCountedTime ? std::max<std::int64_t>(0, now - StaminaReviveTime) : 0;
     StaminaCountedTime = olderCountedTime;
     StaminaReviveTime = olderCountedTime - waited;
+}
+
+void Player::limitStaminaLead()
+{
+    // Older versions kept these times in 32 bits, so no record of theirs leads the clock by more: such a record reads
+    // as it did. A longer lead comes from a clock set far beyond any date of theirs, or from a damaged record, and
+    // costs no more than that. The times beyond move back together and by whole intervals, so that a running wait
+    // goes on where it stood and a revive time stays on its grid.
+    const std::int64_t latest = staminaClock() + INT_MAX;
+    const std::int64_t beyond = std::max(StaminaCountedTime, StaminaReviveTime) - latest;
+    if (beyond <= 0)
+        return;
+    const std::int64_t back =
+        (beyond + STAMINA_RECOVER_INTERVAL - 1) / STAMINA_RECOVER_INTERVAL * STAMINA_RECOVER_INTERVAL;
+    for (std::int64_t* time : {&StaminaCountedTime, &StaminaReviveTime})
+        if (*time > latest)
+            *time -= back;
 }
 
 int Player::getNextLevelExp() const

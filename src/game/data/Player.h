@@ -106,9 +106,11 @@ public:
 
     std::string Version = "1.0";
     int Stamina = INITIAL_STAMINA;
-    int StaminaReviveTime = STAMINA_RECOVER_INTERVAL; ///< when the running recovery interval began, in counted time
+    /// When the running recovery interval began, in counted time. Stamina's times have 64 bits, so that counted time
+    /// goes on with the time played wherever the clock has been, past the largest 32-bit time too.
+    std::int64_t StaminaReviveTime = STAMINA_RECOVER_INTERVAL;
     /// The counted time that recovery has reached (see `restoreCurrentStamina`); stored as "StaminaCountedTo".
-    int StaminaCountedTime = 0;
+    std::int64_t StaminaCountedTime = 0;
     int CurrentLvExp = 0;
     CardList CardInBox; ///< in order of gain; see Screen::giveCard and Screen::takeCard
     int m_nNormalChapter = 1, m_nNormalMission = 1;
@@ -165,7 +167,7 @@ private:
     /// The steady clock's reading up to which the game's own time has gone into `StaminaCountedTime`.
     std::int64_t m_nStaminaSeenAt = Clock::steadySeconds();
     /// `StaminaCountedTime` as last stored.
-    int m_nStoredCountedTime = 0;
+    std::int64_t m_nStoredCountedTime = 0;
 
     static constexpr std::string_view m_strMD5Salt = "vexmoor-record1";
 
@@ -173,12 +175,14 @@ private:
     static std::vector<PrimeMission> freshPrimeMissions();
     int* chosenTrialChance();
     /// The counted time now, without moving it on.
-    int recoveryTimeNow() const;
+    std::int64_t recoveryTimeNow() const;
     /// Moves the counted time on to now, and returns it.
-    int countRecoveryTime();
+    std::int64_t countRecoveryTime();
     void storeStamina();
     /// Reads the stamina clock of a record stored before counted time was kept.
-    void adoptOlderStaminaClock(int olderCountedTime);
+    void adoptOlderStaminaClock(std::int64_t olderCountedTime);
+    /// Shortens a lead of the stored stamina times over the clock to the longest that 32-bit times can hold.
+    void limitStaminaLead();
 
     void createNewRecord();
     void readRecord(const JSONNode& record);

@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <limits>
 #include <variant>
 
 #include <unistd.h>
@@ -145,9 +146,12 @@ void readMember(Player& player, const TextMember& member, const JSONNode& record
     player.*member.field = member.base64 ? Util::decodeText(text) : text;
 }
 
-int storedCount(std::string_view name, int fallback)
+/// A stored count or time: never negative, and no larger than its field holds.
+template <typename Number>
+Number storedCount(std::string_view name, Number fallback)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(Settings::getInteger(Player::TAG(name), fallback), 0, INT_MAX));
+    return static_cast<Number>(std::clamp<std::int64_t>(Settings::getInteger(Player::TAG(name), fallback), 0,
+                                                        std::numeric_limits<Number>::max()));
 }
 
 bool writeDurably(const std::string& path, const std::string& bytes)
@@ -255,11 +259,12 @@ void Player::readRecord(const JSONNode& record)
     DeserializeCards(record);
     DeserializeResearchState(record); // applies to the cards, so it comes after them
     Stamina = storedCount("Stamina", INITIAL_STAMINA);
-    StaminaReviveTime = storedCount("StaminaReviveTime", 0);
+    StaminaReviveTime = storedCount<std::int64_t>("StaminaReviveTime", 0);
     if (Settings::getInteger(TAG("StaminaCountedTo"), -1) >= 0)
-        StaminaCountedTime = storedCount("StaminaCountedTo", 0);
+        StaminaCountedTime = storedCount<std::int64_t>("StaminaCountedTo", 0);
     else
-        adoptOlderStaminaClock(storedCount("StaminaCountedTime", 0));
+        adoptOlderStaminaClock(storedCount<std::int64_t>("StaminaCountedTime", 0));
+    limitStaminaLead();
     m_nStoredCountedTime = StaminaCountedTime;
 }
 

@@ -93,12 +93,48 @@ void play(int seconds)
     }
 }
 
+/// A battle's cost spent, which restarts the wait.
+void spend()
+{
+    Player& player = *Player::getInstance();
+    player.Stamina = 5;
+    player.updateStamina(-5, false);
+}
+
+/// Play with the hub's countdown in view: each countdown must run out with its point and then start again. Returns
+/// the points that came.
+int playWatchingTheCountdown(int seconds)
+{
+    const Player& player = *Player::getInstance();
+    const int before = player.Stamina;
+    for (int second = 0; second < seconds; ++second) {
+        const int stamina = player.Stamina, left = player.secondsToNextStaminaPoint();
+        play(1);
+        const bool ranOut = left == 1;
+        if (player.Stamina != stamina + ranOut ||
+            player.secondsToNextStaminaPoint() != (ranOut ? INTERVAL : left - 1)) {
+            ADD_FAILURE() << "at second " << second << " the countdown went from " << left << " to "
+                          << player.secondsToNextStaminaPoint() << " and the stamina from " << stamina << " to "
+                          << player.Stamina;
+            break;
+        }
+    }
+    return player.Stamina - before;
+}
+
+/// From any time the tests start at, a clock this far ahead is past the largest 32-bit time (2038-01-19).
+constexpr int BEYOND_32_BITS = 1'000'000'000;
+/// A stored time that 32 bits cannot hold.
+constexpr std::int64_t STORED_BEYOND_32_BITS = 1'000'000'000'000;
+
 TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
 {
     struct Case {
         const char* name;
         std::vector<int> clockMoves;
         int stamina; ///< after each move, 10 s of play, and a kill
+        /// Written into the stored record before the moves, and read by a kill.
+        std::vector<std::pair<const char*, std::int64_t>> stored = {};
     };
     const Case cases[] = {
         {"back a day, forward a day less five minutes", {-DAY, DAY - 300}, 0},
@@ -107,12 +143,20 @@ TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
         {"back and forward again, twice", {-DAY, DAY, -DAY, DAY}, 0},
         {"back an hour, forward two: the hour beyond pays", {-HOUR, 2 * HOUR}, (100 + 20 + HOUR) / INTERVAL},
         {"time away, no clock set back", {1000}, (100 + 10 + 1000) / INTERVAL},
+        {"past the largest 32-bit time and back", {BEYOND_32_BITS, -BEYOND_32_BITS}, 40},
+        {"past it, a day there, and back", {BEYOND_32_BITS, DAY, -BEYOND_32_BITS - DAY}, 40},
+        {"a counted time stored beyond 32 bits", {}, 40, {{"StaminaCountedTo", STORED_BEYOND_32_BITS}}},
+        {"a revive time stored beyond 32 bits", {}, 0, {{"StaminaReviveTime", STORED_BEYOND_32_BITS}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Clock::advance(7 * DAY); // past all that the case before counted
         restart();
         startWaiting(100);
+        for (const auto& [name, time] : each.stored)
+            Settings::setInteger(Player::TAG(name), time);
+        if (!each.stored.empty())
+            restart();
         for (const int move : each.clockMoves) {
             setClock(move);
             play(10);
@@ -120,6 +164,9 @@ TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
         }
         player().restoreCurrentStamina();
         EXPECT_EQ(player().Stamina, each.stamina);
+        // Wherever the clock has been, play pays.
+        spend();
+        EXPECT_EQ(playWatchingTheCountdown(1000), 4);
     }
 }
 
@@ -177,7 +224,9 @@ TEST_F(PlayerTest, NoRunOfClockMovesKillsAndSpendsPaysForMoreThanTheTimeThatPass
     constexpr int LOST_AT_A_KILL = 60;
     std::mt19937 chance(7);
     const auto between = [&chance](int low, int high) { return std::uniform_int_distribution(low, high)(chance); };
-    for (int run = 0; run < 60 && !HasFailure(); ++run) {
+    for (int run = 0; run < 90 && !HasFailure(); ++run) {
+        // The later runs also set the clock past the largest 32-bit time, play there, and set it right again.
+        const bool beyond32Bits = run >= 60;
         Clock::advance(30 * DAY);
         restart();
         player().LV = 41;
@@ -185,11 +234,16 @@ TEST_F(PlayerTest, NoRunOfClockMovesKillsAndSpendsPaysForMoreThanTheTimeThatPass
         startWaiting(0);
         // The time that passed is the time played; the clock, which is trusted where it is ahead of all that was
         // counted, is at most `lead` ahead of it.
-        const int start = static_cast<int>(Clock::now());
-        int lead = 0, played = 0, kills = 0, spent = 0;
+        const std::int64_t start = Clock::now();
+        std::int64_t lead = 0;
+        int played = 0, kills = 0, spent = 0, far = 0;
+        // Once the stamina is below the cap again, the time played pays, however the clock moved before.
+        struct {
+            int played = 0, kills = 0, gained = 0;
+        } lastFull;
         std::string moves;
         for (int move = 0; move < 30; ++move) {
-            switch (between(0, 3)) {
+            switch (between(0, beyond32Bits ? 4 : 3)) {
             case 0: {
                 const int seconds = between(-2 * DAY, 2 * DAY);
                 setClock(seconds);
@@ -209,6 +263,13 @@ TEST_F(PlayerTest, NoRunOfClockMovesKillsAndSpendsPaysForMoreThanTheTimeThatPass
                 ++kills;
                 moves += " kill";
                 break;
+            case 4: { // past the largest 32-bit time, or back from there
+                const int seconds = far ? -far : between(BEYOND_32_BITS, INT_MAX);
+                setClock(seconds);
+                far = far ? 0 : seconds;
+                moves += " clock " + std::to_string(seconds);
+                break;
+            }
             default:
                 if (player().Stamina > 0) {
                     player().updateStamina(-1, false);
@@ -216,13 +277,17 @@ TEST_F(PlayerTest, NoRunOfClockMovesKillsAndSpendsPaysForMoreThanTheTimeThatPass
                     moves += " spend";
                 }
             }
-            lead = std::max(lead, static_cast<int>(Clock::now()) - start - played);
+            lead = std::max(lead, Clock::now() - start - played);
+            if (player().Stamina >= player().getFullStamina())
+                lastFull = {played, kills, player().Stamina + spent};
         }
         SCOPED_TRACE(moves);
         const int gained = player().Stamina + spent;
         EXPECT_LE(gained, (played + lead) / INTERVAL);
         if (player().Stamina < player().getFullStamina()) {
             EXPECT_GE(gained, (played - LOST_AT_A_KILL * kills) / INTERVAL);
+            EXPECT_GE(gained - lastFull.gained,
+                      (played - lastFull.played - LOST_AT_A_KILL * (kills - lastFull.kills)) / INTERVAL);
         }
     }
 }

@@ -117,7 +117,8 @@ TEST_F(SaveTest, ARecordWrittenBeforeTheNewestMembersLoadsWithTheirDefaults)
 /// A record's stamina as the version before counted time was kept stored it, and what it must come to.
 struct OlderStaminaClock {
     const char* name;
-    int reviveTime, countedTime; ///< from now
+    int reviveTime;           ///< from now
+    std::int64_t countedTime; ///< from now
     int stamina, secondsLeft;
 };
 
@@ -135,13 +136,22 @@ TEST_P(OlderStaminaClockTest, GoesOnAsItDid)
     player().restoreCurrentStamina();
     EXPECT_EQ(player().Stamina, stored.stamina);
     EXPECT_EQ(player().secondsToNextStaminaPoint(), stored.secondsLeft);
+
+    // After a battle's cost, play pays.
+    player().Stamina = 5;
+    player().updateStamina(-5, false);
+    Clock::elapse(1000);
+    player().restoreCurrentStamina();
+    EXPECT_EQ(player().Stamina, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, OlderStaminaClockTest,
                          testing::Values(OlderStaminaClock{"NoClockSetBack", -1100, 0, 4, 150},
                                          OlderStaminaClock{"TheClockBehindWhatWasCounted", -300, 5000, 1, 200},
                                          OlderStaminaClock{"TheClockPastWhatWasCountedAgain", -9000, -600, 2, 150},
-                                         OlderStaminaClock{"TheClockBehindTheWaitsStart", 100, 5000, 0, 250}),
+                                         OlderStaminaClock{"TheClockBehindTheWaitsStart", 100, 5000, 0, 250},
+                                         OlderStaminaClock{"ACountedTimeBeyond32Bits", -1100, 1'000'000'000'000, 4,
+                                                           150}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveTest, TheLongestNameComesBackWhole)
