@@ -24,7 +24,7 @@ std::atomic<unsigned> epoch = 0;
 struct Waiting {
     std::shared_ptr<const HttpResponse> response;
     HttpClient::Completion done;
-    double deadline; ///< on the Clock: when the request would have timed out
+    double deadline; ///< on the steady clock: when the request would have timed out
 };
 
 /// Only the main thread reads and writes it.
@@ -135,7 +135,7 @@ void checkHeld()
     state.checkDue = false;
     // Taken out first, since a completion may send a request or hold again.
     std::vector<Waiting> due;
-    const double now = Clock::preciseNow();
+    const double now = Clock::preciseSteadySeconds();
     for (auto waiting = state.completions.begin(); waiting != state.completions.end();) {
         if (state.on && waiting->deadline > now) {
             ++waiting;
@@ -172,7 +172,8 @@ void HttpClient::send(HttpRequest request, Completion completion)
 {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     const unsigned startEpoch = epoch;
-    const double deadline = Clock::preciseNow() + request.readTimeout;
+    // As the exchange's own time-out, which counts the time that passes, whatever the wall clock is set to.
+    const double deadline = Clock::preciseSteadySeconds() + request.readTimeout;
     const auto response = std::make_shared<HttpResponse>();
     Jobs::run([=, sent = std::move(request)] { *response = exchange(sent, startEpoch); },
               [=, done = std::move(completion)] {

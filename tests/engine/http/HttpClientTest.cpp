@@ -1,5 +1,6 @@
 #include "engine/http/HttpClient.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
 #include "support/EngineTest.h"
 
@@ -182,4 +183,27 @@ TEST_F(HttpClientTest, AHoldKeepsAnswersBackUntilItEndsOrTheirRequestTimesOut)
     send("later", 60);
     step();
     EXPECT_THAT(answers, testing::ElementsAre(timedOut, "first", "second", "later"));
+}
+
+TEST_F(HttpClientTest, AHeldAnswerTimesOutOnlyAfterThatMuchTimeHasPassedWhateverTheWallClockSays)
+{
+    server.Get("/", [](const auto&, auto& response) { response.body = "answer"; });
+    const Serving serving(server);
+    const struct {
+        double clockSet; ///< as the system's settings would set it, while the answer is held
+        float passed;
+        bool answered;
+    } cases[] = {{3600, 29, true}, {-3600, 31, false}};
+    for (const auto& [clockSet, passed, answered] : cases) {
+        std::optional<HttpResponse> answer;
+        HttpClient::holdCompletions(true);
+        HttpClient::send({.url = serving.url("/"), .readTimeout = 30}, [&](const HttpResponse& got) { answer = got; });
+        Jobs::wait();
+        Clock::advance(clockSet);
+        pass(passed);
+        HttpClient::holdCompletions(false);
+        step();
+        ASSERT_TRUE(answer) << clockSet;
+        EXPECT_EQ(answer->succeeded(), answered) << clockSet << " " << answer->error;
+    }
 }
