@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
+#include "engine/scene/Director.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -192,18 +193,22 @@ TEST_F(HttpClientTest, AHeldAnswerTimesOutOnlyAfterThatMuchTimeHasPassedWhatever
     const struct {
         double clockSet; ///< as the system's settings would set it, while the answer is held
         float passed;
+        bool stopped; ///< in the background, where no frame hands over the answer that has come
         bool answered;
-    } cases[] = {{3600, 29, true}, {-3600, 31, false}};
-    for (const auto& [clockSet, passed, answered] : cases) {
+    } cases[] = {{3600, 29, false, true}, {-3600, 31, false, false}, {-3600, 31, true, false}, {0, 29, true, true}};
+    for (const auto& [clockSet, passed, stopped, answered] : cases) {
         std::optional<HttpResponse> answer;
         HttpClient::holdCompletions(true);
         HttpClient::send({.url = serving.url("/"), .readTimeout = 30}, [&](const HttpResponse& got) { answer = got; });
         Jobs::wait();
+        if (stopped)
+            Director::getInstance()->stopAnimation();
         Clock::advance(clockSet);
         pass(passed);
+        Director::getInstance()->startAnimation();
         HttpClient::holdCompletions(false);
         step();
         ASSERT_TRUE(answer) << clockSet;
-        EXPECT_EQ(answer->succeeded(), answered) << clockSet << " " << answer->error;
+        EXPECT_EQ(answer->succeeded(), answered) << clockSet << (stopped ? " stopped " : " ") << answer->error;
     }
 }
