@@ -59,6 +59,23 @@ class DriverTest(Scenario):
         self.assertEqual((run.returncode != 0, run.stdout), (True, ""))
         self.assertIn("--network", run.stderr)
 
+    def test_a_held_login_times_out_after_the_time_that_passed_and_not_when_the_clock_is_set(self):
+        """Its answer comes on release unless 30 s of frames went by while it was held, in the background too. A first
+        frame lets the answer come before the hold is put to the test; without it, the answer comes in the background."""
+        cases = ((["sleep -3600"], 40, False), (["step 1", "sleep 3600"], 0, True), (["background"], 40, False),
+                 (["step 1", "background", "sleep 3600"], 29, True))
+        for commands, seconds, answered in cases:
+            with self.subTest(commands=commands, seconds=seconds):
+                folder = self.new_folder()
+                write_save(folder)
+                with Game(folder, network="hold") as game:
+                    for command in commands:
+                        game.send(command)
+                    game.wait(seconds)
+                    game.send("foreground")
+                    game.send("network up")
+                    road.start(game)
+                    self.assertEqual(bool(game.find(kind="SignInLayer")), answered)
 
 if __name__ == "__main__":
     unittest.main()

@@ -29,6 +29,13 @@ std::int64_t Clock::steadySeconds()
         .count();
 }
 
+double Clock::preciseSteadySeconds()
+{
+    if (isVirtual)
+        return virtualSteady;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double Clock::preciseNow()
 {
     if (isVirtual)

@@ -16,6 +16,8 @@ public:
     /// Whole seconds of the steady clock, from a start of its own: only differences between two readings mean
     /// anything.
     static std::int64_t steadySeconds();
+    /// The steady clock with the fractions of a second, for what is timed finer than whole seconds.
+    static double preciseSteadySeconds();
 
     static void makeVirtual(double epochSeconds);
     /// Moves a virtual wall clock, forwards or backwards, as setting the system's clock does; the steady clock stays.

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -24,13 +25,16 @@ std::atomic<unsigned> epoch = 0;
 struct Waiting {
     std::shared_ptr<const HttpResponse> response;
     HttpClient::Completion done;
-    double deadline; ///< on the Clock: when the request would have timed out
+    double deadline; ///< on the steady clock: when the request would have timed out
 };
 
 /// Only the main thread reads and writes it.
 struct Hold {
     bool on = false;
-    bool checkDue = false;           ///< a check runs between the next frames
+    bool checkDue = false; ///< a check runs between the next frames
+    /// On the steady clock, when the last hold began and ended. No frame runs in the background to take an answer in,
+    /// so one may come only after a hold that it waited through all the same.
+    double heldFrom = -INFINITY, heldUntil = -INFINITY;
     std::deque<Waiting> completions; ///< in the order in which their answers came
 };
 
@@ -122,6 +126,15 @@ HttpResponse exchange(const HttpRequest& request, unsigned startEpoch)
 
 void checkHeld();
 
+/// Runs a completion with its answer, or with the time-out that it met while the answer was held.
+void run(const Waiting& waiting, bool timedOut)
+{
+    if (timedOut)
+        waiting.done({.tag = waiting.response->tag, .error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)});
+    else
+        waiting.done(*waiting.response);
+}
+
 void scheduleCheck()
 {
     if (!std::exchange(hold().checkDue, true))
@@ -135,7 +148,7 @@ void checkHeld()
     state.checkDue = false;
     // Taken out first, since a completion may send a request or hold again.
     std::vector<Waiting> due;
-    const double now = Clock::preciseNow();
+    const double now = Clock::preciseSteadySeconds();
     for (auto waiting = state.completions.begin(); waiting != state.completions.end();) {
         if (state.on && waiting->deadline > now) {
             ++waiting;
@@ -146,12 +159,8 @@ void checkHeld()
     }
     if (!state.completions.empty())
         scheduleCheck();
-    for (const Waiting& waiting : due) {
-        if (waiting.deadline > now)
-            waiting.done(*waiting.response);
-        else
-            waiting.done({.tag = waiting.response->tag, .error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)});
-    }
+    for (const Waiting& waiting : due)
+        run(waiting, waiting.deadline <= now);
 }
 
 /// Runs a completion now, unless a hold or the completions that still wait behind one keep it back.
@@ -159,7 +168,7 @@ void complete(Waiting waiting)
 {
     Hold& state = hold();
     if (!state.on && state.completions.empty()) {
-        waiting.done(*waiting.response);
+        run(waiting, state.heldFrom <= waiting.deadline && waiting.deadline <= state.heldUntil);
         return;
     }
     state.completions.push_back(std::move(waiting));
@@ -172,7 +181,8 @@ void HttpClient::send(HttpRequest request, Completion completion)
 {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     const unsigned startEpoch = epoch;
-    const double deadline = Clock::preciseNow() + request.readTimeout;
+    // As the exchange's own time-out, which counts the time that passes, whatever the wall clock is set to.
+    const double deadline = Clock::preciseSteadySeconds() + request.readTimeout;
     const auto response = std::make_shared<HttpResponse>();
     Jobs::run([=, sent = std::move(request)] { *response = exchange(sent, startEpoch); },
               [=, done = std::move(completion)] {
@@ -184,6 +194,8 @@ void HttpClient::send(HttpRequest request, Completion completion)
 
 void HttpClient::holdCompletions(bool on)
 {
+    if (on != hold().on)
+        (on ? hold().heldFrom : hold().heldUntil) = Clock::preciseSteadySeconds();
     hold().on = on;
     if (!on && !hold().completions.empty())
         scheduleCheck();

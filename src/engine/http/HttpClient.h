@@ -35,9 +35,9 @@ public:
     /// Starts the exchange at once. The completion runs later, between frames on the main thread.
     static void send(HttpRequest request, Completion completion);
     /// While on, no completion runs, not even that of an exchange whose answer has come already: they wait, as behind
-    /// a network that delays every answer. One that waits past its request's `readTimeout` (on `Clock`) runs as the
-    /// time-out that it would have met, and its answer is lost. Turned off, the completions that waited run between
-    /// the next frames, in the order in which their answers came.
+    /// a network that delays every answer. One that waits past its request's `readTimeout` (on `Clock`'s steady clock),
+    /// also while the frame loop is stopped, runs as the time-out that it would have met, and its answer is lost.
+    /// Turned off, the completions that waited run between the next frames, in the order in which their answers came.
     static void holdCompletions(bool hold);
     /// Aborts the exchanges under way, and ends a hold; their completions are never called.
     static void shutdown();

@@ -1,6 +1,8 @@
 #include "engine/http/HttpClient.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
+#include "engine/scene/Director.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -182,4 +184,31 @@ TEST_F(HttpClientTest, AHoldKeepsAnswersBackUntilItEndsOrTheirRequestTimesOut)
     send("later", 60);
     step();
     EXPECT_THAT(answers, testing::ElementsAre(timedOut, "first", "second", "later"));
+}
+
+TEST_F(HttpClientTest, AHeldAnswerTimesOutOnlyAfterThatMuchTimeHasPassedWhateverTheWallClockSays)
+{
+    server.Get("/", [](const auto&, auto& response) { response.body = "answer"; });
+    const Serving serving(server);
+    const struct {
+        double clockSet; ///< as the system's settings would set it, while the answer is held
+        float passed;
+        bool stopped; ///< in the background, where no frame hands over the answer that has come
+        bool answered;
+    } cases[] = {{3600, 29, false, true}, {-3600, 31, false, false}, {-3600, 31, true, false}, {0, 29, true, true}};
+    for (const auto& [clockSet, passed, stopped, answered] : cases) {
+        std::optional<HttpResponse> answer;
+        HttpClient::holdCompletions(true);
+        HttpClient::send({.url = serving.url("/"), .readTimeout = 30}, [&](const HttpResponse& got) { answer = got; });
+        Jobs::wait();
+        if (stopped)
+            Director::getInstance()->stopAnimation();
+        Clock::advance(clockSet);
+        pass(passed);
+        Director::getInstance()->startAnimation();
+        HttpClient::holdCompletions(false);
+        step();
+        ASSERT_TRUE(answer) << clockSet;
+        EXPECT_EQ(answer->succeeded(), answered) << clockSet << (stopped ? " stopped " : " ") << answer->error;
+    }
 }
