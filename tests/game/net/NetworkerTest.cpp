@@ -393,18 +393,29 @@ TEST_F(NetworkerTest, ADayLeftUnclaimedIsStillTheDayToClaimAtALaterLogin)
 
 TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheClaim)
 {
-    enum When { BEFORE_THE_CLAIM, WHILE_THE_SIGN_IN_IS_OPEN, AFTER_CLOSING_IT, IN_A_BATTLE, AT_A_LATER_START };
-    constexpr const char* WHEN[]{"before the claim", "after the claim, the sign-in still open", "after closing it",
-                                 "in a battle", "at a later start, the first start's answer never having come"};
-    constexpr int DAY = 24 * 3600, TWO_DAYS_ON = 1737104400; // 2025-01-17 09:00 UTC
+    enum When {
+        BEFORE_THE_CLAIM,
+        WHILE_THE_SIGN_IN_IS_OPEN,
+        AFTER_CLOSING_IT,
+        IN_A_BATTLE,
+        AT_A_LATER_START,
+        AFTER_A_CLAIM_ON_A_CLOCK_AHEAD
+    };
+    constexpr const char* WHEN[]{"before the claim",
+                                 "after the claim, the sign-in still open",
+                                 "after closing it",
+                                 "in a battle",
+                                 "at a later start, the first start's answer never having come",
+                                 "after a claim made with the clock a year ahead, and the clock set right"};
+    constexpr int DAY = 24 * 3600, YEAR = 365 * DAY, TWO_DAYS_ON = 1737104400; // 2025-01-17 09:00 UTC
     constexpr int DAY_2_DIAMONDS = 68, DAY_3_COINS = 1888;
     const auto answer = [&] {
         client.cloudLogin(note, nullptr);
         step();
     };
     own(Kinds::SwordMan);
-    for (const When when :
-         {BEFORE_THE_CLAIM, WHILE_THE_SIGN_IN_IS_OPEN, AFTER_CLOSING_IT, IN_A_BATTLE, AT_A_LATER_START}) {
+    for (const When when : {BEFORE_THE_CLAIM, WHILE_THE_SIGN_IN_IS_OPEN, AFTER_CLOSING_IT, IN_A_BATTLE,
+                            AT_A_LATER_START, AFTER_A_CLAIM_ON_A_CLOCK_AHEAD}) {
         SCOPED_TRACE(testing::Message() << "the login answered " << WHEN[when]);
         // Day 2 began two days ago, was left unclaimed, and is still owed.
         Clock::makeVirtual(TWO_DAYS_ON);
@@ -419,6 +430,8 @@ TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheCl
 
         if (when == BEFORE_THE_CLAIM)
             answer();
+        if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD)
+            Clock::advance(YEAR);
         MainMenuScene* town = makeTown();
         ASSERT_TRUE(town->m_ptrSignInLayer.isOpen());
         Layer* signIn = town->m_ptrSignInLayer.layer();
@@ -439,6 +452,9 @@ TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheCl
         } else if (when == AT_A_LATER_START) { // the first start's answer never came
             restart();
             step();
+        } else if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD) {
+            Clock::advance(-YEAR);
+            answer();
         }
         EXPECT_FALSE(makeTown()->m_ptrSignInLayer.isOpen()) << "the next town the same day";
         EXPECT_EQ(std::tuple(player().getDiamond(), player().LoginCounter, player().SignInOwed),
