@@ -70,6 +70,17 @@ protected:
         }
     }
 
+    /// Makes a new town, as the loading scene does, and lets what it opens by itself pop in.
+    static MainMenuScene* makeTown()
+    {
+        // The earlier town leaves, and takes its pictures with it, before the next one is made.
+        show(Scene::create());
+        loadFrames(VexmoorLoading::s_vMainMenuResource);
+        show(MainMenuScene::createScene());
+        step(60);
+        return MainMenuScene::s_ptrMainMenu;
+    }
+
     /// Forgets the record in memory and loads the stored one, as a new run does; the first time, that makes a new one.
     static void restart()
     {

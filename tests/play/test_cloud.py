@@ -482,6 +482,59 @@ class SignIn(Scenario):
         after = read_save(self.folder)
         self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
 
+    def test_an_owed_day_pays_the_same_whenever_the_login_is_answered(self):
+        def answer(game):
+            game.send("network up")
+            game.wait(0.5)
+
+        def close(game):
+            game.tap_on(name="Button_close")
+
+        def claim(game):
+            self.claim(game, 2)
+
+        def battle(game):
+            road.to_team_selection(game)
+            road.fight(game)
+            answer(game)
+            game.wait(4.5)
+            game.back(settle=0.1)
+            game.tap_on(name="ButtonQuit")
+            road.wait_for_scene(game, "MainMenuScene")
+            game.wait(0.5)
+            self.assertFalse(game.find(kind="SignInLayer"), "the town after the battle")
+
+        # What the start two days after day 2 began does, its login held, up to its end.
+        cases = {"before the claim": (answer, close), "after the claim, the sign-in still open": (claim, answer, close),
+                 "after closing it": (close, answer), "in a battle": (close, battle),
+                 "never, and a later start answers its own": (close,)}
+        for when, moves in cases.items():
+            with self.subTest(answered=when):
+                folder = self.new_folder()
+                write_save(folder)
+                with Game(folder) as game:
+                    road.to_hub(game)  # closing the sign-in pays day 1
+                with Game(folder, time=START_TIME + DAY) as game:
+                    road.start(game)  # day 2 is owed from now on
+                before = read_save(folder)
+
+                with Game(folder, time=START_TIME + 3 * DAY, network="hold") as game:
+                    road.start(game)
+                    self.assertEqual(signed_days(game), 1, "day 2 is still the one to claim")
+                    for move in moves:
+                        move(game)
+                with Game(folder, time=START_TIME + 3 * DAY + HOUR) as game:
+                    road.start(game)
+                    self.assertFalse(game.find(kind="SignInLayer"), "a later start that day")
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, after.LoginCounter, after.SignInOwed), (68, 2, False))
+
+                with Game(folder, time=START_TIME + 4 * DAY) as game:
+                    road.start(game)
+                    self.assertEqual(signed_days(game), 2, "the next day opens day 3")
+                    close(game)
+                self.assertEqual((read_save(folder).Coin - after.Coin, read_save(folder).LoginCounter), (1888, 3))
+
     def claim(self, game, day):
         coins, diamonds, cards = self.REWARDS[day - 1]
         game.tap_on(name=f"Button_day_{day + 1}")

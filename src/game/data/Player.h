@@ -143,6 +143,8 @@ public:
     int NoEndTrialBestTime = 0;
     std::string LoginID;
     int LoginCounter = 0; ///< the sign-in day, from 1 once a login has been answered
+    /// A time on the local day that the sign-in day belongs to: the server's time of the login that began it, or the
+    /// time it was claimed on a later day.
     int LoginTime = 0;
     bool SignInOwed = false; ///< the sign-in day `LoginCounter` has begun and its reward is not claimed yet
     int TutorialStep = 0;

@@ -60,6 +60,12 @@ void Networker::handleCloudLogin(const JSONNode& reply)
     const std::string objectId = JSONHelper::optString(reply, "objectId");
 
     const auto countDay = [&player](int time) {
+        // Only a claim on a clock that stood ahead puts the login time on a later day than the back end's; the back
+        // end's day is the one claimed, so that its next day begins the next sign-in day and not the clock's.
+        if (time > 0 && isLaterLocalDay(player.LoginTime, time)) {
+            player.LoginTime = time;
+            return;
+        }
         if (!isLaterLocalDay(time, player.LoginTime))
             return;
         player.m_bNewLoginDay = true;

@@ -21,16 +21,6 @@ protected:
         player().LoginCounter = DAY;
     }
 
-    static MainMenuScene* makeTown()
-    {
-        // The earlier town leaves, and takes its pictures with it, before the next one is made.
-        show(Scene::create());
-        loadFrames(VexmoorLoading::s_vMainMenuResource);
-        show(MainMenuScene::createScene());
-        step(60); // the sign-in's pop-in
-        return MainMenuScene::s_ptrMainMenu;
-    }
-
     static Widget* part(MainMenuScene* town, const std::string& name)
     {
         return Screen::find(town->m_ptrSignInLayer.layer(), name + Util::TtoS(DAY));

@@ -391,6 +391,87 @@ TEST_F(NetworkerTest, ADayLeftUnclaimedIsStillTheDayToClaimAtALaterLogin)
     EXPECT_EQ(login("2025-01-18T00:00:00.000Z"), std::tuple(true, 3, true));
 }
 
+TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheClaim)
+{
+    enum When {
+        BEFORE_THE_CLAIM,
+        WHILE_THE_SIGN_IN_IS_OPEN,
+        AFTER_CLOSING_IT,
+        IN_A_BATTLE,
+        AT_A_LATER_START,
+        AFTER_A_CLAIM_ON_A_CLOCK_AHEAD
+    };
+    constexpr const char* WHEN[]{"before the claim",
+                                 "after the claim, the sign-in still open",
+                                 "after closing it",
+                                 "in a battle",
+                                 "at a later start, the first start's answer never having come",
+                                 "after a claim made with the clock a year ahead, and the clock set right"};
+    constexpr int DAY = 24 * 3600, YEAR = 365 * DAY, TWO_DAYS_ON = 1737104400; // 2025-01-17 09:00 UTC
+    constexpr int DAY_2_DIAMONDS = 68, DAY_3_COINS = 1888;
+    const auto answer = [&] {
+        client.cloudLogin(note, nullptr);
+        step();
+    };
+    own(Kinds::SwordMan);
+    for (const When when : {BEFORE_THE_CLAIM, WHILE_THE_SIGN_IN_IS_OPEN, AFTER_CLOSING_IT, IN_A_BATTLE,
+                            AT_A_LATER_START, AFTER_A_CLAIM_ON_A_CLOCK_AHEAD}) {
+        SCOPED_TRACE(testing::Message() << "the login answered " << WHEN[when]);
+        // Day 2 began two days ago, was left unclaimed, and is still owed.
+        Clock::makeVirtual(TWO_DAYS_ON);
+        player().LoginID = "L";
+        player().LoginCounter = 2;
+        player().LoginTime = TWO_DAYS_ON - 2 * DAY;
+        player().SignInOwed = true;
+        player().updateDiamond(-player().getDiamond());
+        player().updateCoin(-player().getCoin());
+        player().save2Flash();
+        answerWith(R"({"updatedAt":"2025-01-17T09:00:00.000Z"})");
+
+        if (when == BEFORE_THE_CLAIM)
+            answer();
+        if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD)
+            Clock::advance(YEAR);
+        MainMenuScene* town = makeTown();
+        ASSERT_TRUE(town->m_ptrSignInLayer.isOpen());
+        Layer* signIn = town->m_ptrSignInLayer.layer();
+        if (when == WHILE_THE_SIGN_IN_IS_OPEN) {
+            tap(Screen::find(signIn, "Button_day_2"));
+            step(30);
+            tap(Screen::find(signIn, "Button_ok")); // the reward's dialog
+            step(30);
+            answer();
+        }
+        tap(Screen::find(signIn, "Button_close"));
+        step(30);
+        if (when == AFTER_CLOSING_IT) {
+            answer();
+        } else if (when == IN_A_BATTLE) {
+            show(Scene::create()); // the battle's, where there is no town
+            answer();
+        } else if (when == AT_A_LATER_START) { // the first start's answer never came
+            restart();
+            step();
+        } else if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD) {
+            Clock::advance(-YEAR);
+            answer();
+        }
+        EXPECT_FALSE(makeTown()->m_ptrSignInLayer.isOpen()) << "the next town the same day";
+        EXPECT_EQ(std::tuple(player().getDiamond(), player().LoginCounter, player().SignInOwed),
+                  std::tuple(DAY_2_DIAMONDS, 2, false));
+
+        Clock::advance(DAY);
+        answerWith(R"({"updatedAt":"2025-01-18T09:00:00.000Z"})");
+        answer();
+        town = makeTown();
+        ASSERT_TRUE(town->m_ptrSignInLayer.isOpen()) << "the next day";
+        tap(Screen::find(town->m_ptrSignInLayer.layer(), "Button_close"));
+        step(30);
+        EXPECT_EQ(std::tuple(player().getCoin(), player().LoginCounter, player().SignInOwed),
+                  std::tuple(DAY_3_COINS, 3, false));
+    }
+}
+
 TEST_F(NetworkerTest, GiftCodesAreLimitedByBatchAndDeletedOnceAccepted)
 {
     const auto redeem = [&](const Json& rows) {

@@ -161,6 +161,10 @@ void SignInLayer::handleGetReward(bool reveal)
 
     hub->refreshUI();
     player->SignInOwed = false; // in the same save as the reward, so that a day is neither lost nor paid twice
+    // A day claimed on a later day than the login that began it is that later day's sign-in, so that a login answered
+    // after the claim that same day begins no other.
+    if (Util::daysUntil(player->LoginTime) < 0)
+        player->LoginTime = Util::now();
     player->save2Flash();
     JniUtil::awardClaimed(today() - 1);
 }
