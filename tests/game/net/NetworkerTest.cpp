@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 
 #include "engine/core/Clock.h"
+#include "game/battle/units/Unit.h"
 #include "game/net/CloudConfig.h"
 #include "game/util/Util.h"
 
@@ -511,11 +512,17 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
         return reported;
     };
     // Not three fields, a field that is not a plain decimal int, a card of no kind, a level that the field cannot
-    // carry: nothing is kept, nothing deleted, and the batch stays open.
+    // carry, nothing at all: nothing is kept, nothing deleted, and the batch stays open.
     const std::string before = player().Serialize();
-    for (const std::string reward :
-         {"100,50", "abc", "", "100,50,0,0", "100,50,0,", ",50,0", "0,0,1535", "100,junk,0", "-100,0,0", "+100,0,0",
-          " 100,0,0", "100,0 ,0", "2147483648,0,0", "0,0,-2147417855"}) {
+    std::vector<std::string> forged{
+        "100,50",   "abc",      "",         "100,50,0,0", "100,50,0,",      ",50,0",           "0,0,1535", "100,junk,0",
+        "-100,0,0", "+100,0,0", " 100,0,0", "100,0 ,0",   "2147483648,0,0", "0,0,-2147417855", "0,0,0"};
+    // Nor a card of stars that its kind cannot have, or of a level beyond what its stars allow.
+    ASSERT_EQ(Unit::UNIT_MAX_STAR[Kinds::SwordMan], 3);
+    for (const auto& [stars, level] : {std::pair(0, 1), {4, 1}, {9, 1}, {255, 1}, {1, 0}, {1, 31}, {1, 127}})
+        forged.push_back("100,0," + std::to_string(static_cast<int>(Kinds::SwordMan.camp) | Kinds::SwordMan.index << 8 |
+                                                   stars << 16 | level << 24));
+    for (const std::string& reward : forged) {
         const auto sentBefore = deletesSent();
         const std::optional<Networker::GiftCodeResult> result = exchange(reward);
         ASSERT_TRUE(result) << reward;
@@ -524,15 +531,25 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
         EXPECT_EQ(player().Serialize(), before) << reward;
     }
 
-    // Whatever add-gift-code writes is paid, up to the largest amounts and the highest level that it takes.
-    const std::tuple<std::string, int, int, UnitKind> sound[]{{"5000,50,335807233", 5000, 50, Kinds::Musketeer},
-                                                              {"0,0,2131034115", 0, 0, Kinds::WarChariot},
-                                                              {"2147483647,2147483647,0", INT_MAX, INT_MAX, {}}};
-    for (const auto& [reward, coins, diamonds, kind] : sound) {
+    // Whatever add-gift-code writes is paid as it says, up to the largest amounts and the highest level that it takes.
+    struct Paid {
+        std::string reward;
+        int coins, diamonds;
+        UnitKind kind;
+        int stars, level;
+    };
+    const Paid sound[]{
+        {"5000,50,335807233", 5000, 50, Kinds::Musketeer, 4, 20}, {"0,0,2131034115", 0, 0, Kinds::WarChariot, 5, 127},
+        {"0,1,503382016", 0, 1, Kinds::SwordMan, 1, 30},          {"0,0,1174601728", 0, 0, Kinds::SwordMan, 3, 70},
+        {"2147483647,2147483647,0", INT_MAX, INT_MAX, {}, 0, 0},  {"1,0,0", 1, 0, {}, 0, 0}};
+    for (const auto& [reward, coins, diamonds, kind, stars, level] : sound) {
         const std::optional<Networker::GiftCodeResult> result = exchange(reward);
         ASSERT_TRUE(result && result->accepted && result->paid) << reward;
         EXPECT_EQ(std::tuple(result->coins, result->diamonds), std::tuple(coins, diamonds)) << reward;
-        EXPECT_EQ(result->card ? result->card->getKind() : UnitKind{}, kind) << reward;
+        const Card* given = result->card;
+        EXPECT_EQ(given ? std::tuple(given->getKind(), given->m_nStars, given->m_nLevel) : std::tuple(UnitKind{}, 0, 0),
+                  std::tuple(kind, stars, level))
+            << reward;
         player().ExchangedGiftCodeType.clear();
     }
 }
