@@ -114,7 +114,8 @@ private:
     /// After the back end has answered that the player's own row is not there: forgets it, and true when the request
     /// has been sent again in another form, whose reply is the one that counts.
     bool recoverLostRow(const HttpResponse& response, Node* node);
-    /// The back end answered, and refused: an error status with its JSON error, not a web server's page.
+    /// The back end answered, and refused: a 4xx status with the back end's own error body, not a web server's page
+    /// nor a gateway's error.
     static bool isBackEndRefusal(const HttpResponse& response);
     /// The back end's own answer that it carried a delete out.
     static bool isDeleteCarriedOut(const HttpResponse& response);

@@ -441,9 +441,10 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     };
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";
-    // The delete's answer, and whether it pays; a delete that the back end refused leaves the code to others.
+    // The back end's own answers to a delete, and whether it pays: one that it refused, because the row had gone to
+    // another player or the key would not do, leaves the code to others.
     const std::tuple<std::string, int, bool> answers[]{{R"({"code":404,"error":"no such row"})", 404, false},
-                                                       {R"({"code":500,"error":"the database failed"})", 500, false},
+                                                       {R"({"code":400,"error":"bad key"})", 400, false},
                                                        {"{}", 200, true}};
     for (const auto& [body, status, pays] : answers) {
         const int diamonds = player().getDiamond();
@@ -462,16 +463,36 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
 
     // Without an answer from the back end the delete may have been carried out: the code waits, unpaid, and every
     // start sends the same delete again until one is answered. The back end answers a delete with 200 and an empty
-    // object alone, so any other success comes from something on the way that may not have passed it on.
+    // object alone, so any other success comes from something on the way that may not have passed it on. Nor is a
+    // server error, whoever wrote it, or an error in a body of another shape, a refusal: a gateway may have passed the
+    // delete on before it gave up.
     player().ExchangedGiftCodeType.clear();
-    for (const auto& [body, status] :
-         {std::pair(unanswered, 200), std::pair(unanswered, 502), std::pair(std::string(R"({"status":"ok"})"), 200),
-          std::pair(std::string("[]"), 200), std::pair(std::string(), 204), std::pair(std::string("{}"), 201)}) {
+    const std::string timedOut = R"({"message":"Endpoint request timed out"})";
+    const std::pair<std::string, int> noAnswers[]{{unanswered, 200},
+                                                  {unanswered, 502},
+                                                  {R"({"status":"ok"})", 200},
+                                                  {"[]", 200},
+                                                  {"", 204},
+                                                  {"{}", 201},
+                                                  {R"({"code":500,"error":"the database failed"})", 500},
+                                                  {timedOut, 500},
+                                                  {timedOut, 502},
+                                                  {timedOut, 503},
+                                                  {timedOut, 504},
+                                                  {R"({"message":"Too Many Requests"})", 429},
+                                                  {R"({"code":429,"error":"slow down"})", 429},
+                                                  {R"({"message":"Not Found"})", 404},
+                                                  {R"({"error":"no such row"})", 404},
+                                                  {R"({"code":"404","error":"no such row"})", 404},
+                                                  {R"({"code":400,"error":"bad","requestId":"r"})", 400},
+                                                  {R"({"code":404,"error":"no such row"})", 400}};
+    for (const auto& [body, status] : noAnswers) {
+        SCOPED_TRACE(testing::Message() << status << " " << body);
         const int diamonds = player().getDiamond();
         answerWithRows(Json::array({row}));
         answerWith(body, status, "DELETE");
         const auto sentBefore = deletesSent();
-        EXPECT_FALSE(exchange().at(0).success) << body << " " << status;
+        EXPECT_FALSE(exchange().at(0).success);
         EXPECT_EQ(deletesSent(), sentBefore + 1);
         const std::string key = lastDeletesKey();
         restart();
