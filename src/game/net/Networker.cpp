@@ -107,7 +107,7 @@ void Networker::onHttpRequestCompleted(const HttpResponse& response, Node* node)
     }
     if (!answered && response.tag == RequestTag::DELETE_GIFT_CODE)
         giftCodeDeleteFailed(response);
-    if (!answered)
+    else if (!answered)
         report(false);
     // A count's caller follows it with a request for the list, whose end takes the panel down.
     if (!answered || !isCount(response.tag))

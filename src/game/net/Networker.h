@@ -80,7 +80,7 @@ public:
     // Login and gift codes
     void cloudLogin(CloudCallback callback, Node* node);
     /// `data` points at a `GiftCodeResult`. An accepted code is paid only once its delete has been carried out, and the
-    /// callback comes after that delete.
+    /// callback comes after that delete; a code that another player took in between comes back not accepted.
     void exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node);
     /// Sends the delete of the pending claim again, and pays it if it is carried out; `data` as above. Fails at once
     /// while a delete is under way, and does nothing when no claim is pending.
@@ -141,6 +141,8 @@ private:
     void handleCloudLogin(const JSONNode& reply);
     void handleExchangeGiftCode(const JSONNode& reply);
     void handleDeleteGiftCode(const JSONNode& reply);
+    /// Reports a delete that was not carried out: as an answer that the code is not this player's when the back end
+    /// refused it, else as a failure, and the claim waits.
     void giftCodeDeleteFailed(const HttpResponse& response);
 
     CloudCallback m_callback;

@@ -169,15 +169,20 @@ void Networker::giftCodeDeleteFailed(const HttpResponse& response)
     constexpr int HTTP_BAD_REQUEST = 400, HTTP_NOT_FOUND = 404;
     s_bDeleteUnderWay = false;
     // Only the back end's own refusal means that the delete was not carried out: the row had gone, to another player,
-    // or the key would not do. The code is not this player's. Without one the delete may have been carried out, and is
-    // sent again later.
+    // or the key would not do. The code is not this player's, and that is an answer. Without one the delete may have
+    // been carried out, and is sent again later.
     const bool refused =
         (response.status == HTTP_NOT_FOUND || response.status == HTTP_BAD_REQUEST) && isBackEndRefusal(response);
-    if (refused && hasPendingGiftCode()) {
-        Player& player = *Player::getInstance();
-        player.PendingGiftCode.clear();
-        player.save2Flash();
+    const std::optional<Claim> claim = pendingClaim();
+    if (!refused || !claim) {
+        report(false);
+        return;
     }
+    Player& player = *Player::getInstance();
+    player.PendingGiftCode.clear();
+    player.save2Flash();
+    GiftCodeResult taken{.accepted = false, .Type = claim->reward};
+    report(true, &taken);
 }
 
 } // namespace vexmoor

@@ -442,7 +442,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";
     // The back end's own answers to a delete, and whether it pays: one that it refused, because the row had gone to
-    // another player or the key would not do, leaves the code to others.
+    // another player or the key would not do, leaves the code to others, and tells so as an answer.
     const std::tuple<std::string, int, bool> answers[]{{R"({"code":404,"error":"no such row"})", 404, false},
                                                        {R"({"code":400,"error":"bad key"})", 400, false},
                                                        {"{}", 200, true}};
@@ -452,7 +452,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         answerWith(body, status, "DELETE");
         const std::vector<Outcome> outcomes = exchange();
         ASSERT_EQ(outcomes.size(), 1u) << body;
-        EXPECT_EQ(outcomes[0].success, pays) << body;
+        EXPECT_TRUE(outcomes[0].success) << body;
         EXPECT_EQ(outcomes[0].paid, pays) << body;
         EXPECT_FALSE(Networker::hasPendingGiftCode()) << body;
         EXPECT_FALSE(lastDeletesKey().empty());

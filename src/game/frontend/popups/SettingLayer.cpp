@@ -171,13 +171,27 @@ void SettingLayer::flipSwitch(bool& on)
 
 void SettingLayer::handleExchangeGiftCode(const std::string& code)
 {
-    const auto callback = [this](bool success, void* data) {
+    const CloudCallback tell = [this](bool success, void* data) {
         giftCodeCallback(success, static_cast<const GiftCodeResult*>(data));
     };
-    if (hasPendingGiftCode())
-        settleGiftCode(callback, MainMenuScene::s_ptrMainMenu);
-    else
-        exchangeGiftCode(code, callback, MainMenuScene::s_ptrMainMenu);
+    if (!hasPendingGiftCode()) {
+        exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
+        return;
+    }
+    // The waiting code comes first. Once the back end has answered for it, paid or taken by another, the press goes on
+    // to the code typed, as it would have without one waiting.
+    settleGiftCode(
+        [this, code, tell](bool success, void* data) {
+            const auto* settled = static_cast<const GiftCodeResult*>(data);
+            if (!success) {
+                tell(false, nullptr);
+                return;
+            }
+            if (settled && settled->accepted)
+                tell(true, data);
+            exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
+        },
+        MainMenuScene::s_ptrMainMenu);
 }
 
 void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
