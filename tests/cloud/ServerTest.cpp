@@ -3,6 +3,7 @@
 #include "cloud/Sqlite.h"
 #include "cloud/Store.h"
 #include "game/battle/units/Unit.h"
+#include "game/frontend/popups/SettingLayer.h"
 #include "support/EngineTest.h"
 
 #include <httplib.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <thread>
 
@@ -361,6 +363,39 @@ TEST(GiftCardTest, TheBackEndAcceptsExactlyTheCardsThatTheGameHas)
         EXPECT_EQ(cloud::whyNotPayable({camp, index, stars, highest}).empty(), exists) << camp << index << stars;
         EXPECT_NE(cloud::whyNotPayable({camp, index, stars, highest + 1}), "");
     }
+}
+
+TEST(GiftCardTest, TheGamePaysExactlyTheRewardsThatAddGiftCodeWrites)
+{
+    // The game meets rows written by hand too, and must take from them no reward that the command would refuse.
+    TemporaryFolder folder;
+    cloud::Store store(folder.path() + "/cloud.db");
+    const cloud::Table& table = cloud::tables::GIFT_CODE;
+    const auto typeColumn = table.findField("Type") - table.fields.data();
+    int number = 0;
+    const auto expectAgreement = [&](int coins, int diamonds, std::optional<cloud::GiftCard> card) {
+        const std::int64_t packed =
+            card ? card->camp | card->kind << 8 | card->stars << 16 | std::int64_t{card->level} << 24 : 0;
+        const std::string reward =
+            std::to_string(coins) + "," + std::to_string(diamonds) + "," + std::to_string(packed);
+        const std::string code = "C" + std::to_string(++number);
+        const bool added = cloud::addGiftCode(store, {code, 7, coins, diamonds, card}).empty();
+        EXPECT_EQ(vexmoor::SettingLayer::canPayGift(reward), added) << reward;
+        const cloud::Query byCode{.conditions = {{table.findField("Code"), cloud::Query::Relation::Equal, code}}};
+        for (const cloud::Row& row : store.find(table, byCode))
+            EXPECT_EQ(std::get<std::string>(row[typeColumn]), reward) << "as the game reads it";
+    };
+    for (const auto& [coins, diamonds] : {std::pair(0, 0), {1, 0}, {0, 1}, {INT_MAX, INT_MAX}})
+        expectAgreement(coins, diamonds, std::nullopt);
+    for (const vexmoor::UnitKind kind : vexmoor::Kinds::ALL) {
+        const int camp = static_cast<int>(kind.camp);
+        for (const int stars : {0, 1, 2, 3, 4, 5, 6, 9, 255}) {
+            const int cap = stars >= 1 && stars <= 5 ? vexmoor::Unit::UNIT_LEVEL_CONSTRANS_BY_STARS[stars - 1] : 1;
+            for (const int level : {0, 1, cap, cap + 1, 127, 128})
+                expectAgreement(0, 0, cloud::GiftCard{camp, kind.index, stars, level});
+        }
+    }
+    expectAgreement(0, 0, cloud::GiftCard{1, 6, 1, 1}); // a kind that the camp does not have
 }
 
 } // namespace

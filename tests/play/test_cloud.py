@@ -234,42 +234,56 @@ class GiftCodes(BackendScenario):
 
     def test_a_delete_that_went_unanswered_is_settled_by_the_back_end(self):
         """The look-up gets through and the delete does not. The code stays taken by nobody until one delete is
-        carried out: another player's, or this one's when it is sent again."""
+        carried out: another player's, or this one's when it is sent again. The press that sends it again goes on to
+        the code typed then, once the back end has answered for the waiting one."""
         for other_first in (True, False):
             first, second = self.new_folder(), self.new_folder()
             write_save(first)
             write_save(second)
-            code = f"LOST{other_first}"
+            code, next_code = f"LOST{other_first}", f"NEXT{other_first}"
             self.backend.add_gift_code(code, batch=7, diamonds=30)
+            self.backend.add_gift_code(next_code, batch=8, coins=700)
             with self.subTest(other_first=other_first), self.connect(first) as game:
-                before = read_save(first).Diamond
+                before = read_save(first)
                 enter_gift_code(game, code)
                 game.tap(*game.find(name="Button_exchange").center, settle=0)
                 game.send("network down")  # the look-up is already on its way
                 expect_toast(game, NETWORK_FAILED)
-                self.assertEqual(read_save(first).Diamond, before)
+                self.assertEqual(read_save(first).Diamond, before.Diamond)
                 self.assertIn("objectId", text(read_save(first).PendingGiftCode))
-                self.assertEqual(len(self.gift_codes()), 1)
+                self.assertIn((code,), self.gift_codes())
                 if other_first:
                     with self.connect(second) as other:
                         enter_gift_code(other, code)
                         other.tap_on(name="Button_exchange")
                         other.wait_for(kind="PopDialogLayer")
                     self.assertEqual(read_save(second).Diamond - 500, 30)
+                game.tap_on(name="Button_close")
+                enter_gift_code(game, next_code)
+                game.tap_on(name="Button_exchange")  # the waiting code cannot be settled while the network is down
+                expect_toast(game, NETWORK_FAILED)
+                self.assertIn("objectId", text(read_save(first).PendingGiftCode))
+
                 game.send("network up")
-                game.tap_on(name="Button_exchange")  # settles the waiting code first
-                if other_first:
-                    expect_toast(game, NETWORK_FAILED)
-                else:
-                    game.wait_for(kind="PopDialogLayer")
+                game.tap_on(name="Button_exchange")  # once, for both codes
+                told = ["领取：700金币"] if other_first else ["领取：30钻石", "领取：700金币"]
+                game.wait_until(lambda: len(self.rewards_told(game)) == len(told), what="the rewards to be told")
+                self.assertCountEqual(self.rewards_told(game), told)
+                self.assertFalse(game.find(text=NETWORK_FAILED) or game.find(text=INVALID_CODE))
                 after = read_save(first)
-                self.assertEqual(after.Diamond - before, 0 if other_first else 30)
+                self.assertEqual((after.Diamond - before.Diamond, after.Coin - before.Coin),
+                                 (0 if other_first else 30, 700))
                 self.assertEqual(text(after.PendingGiftCode), "")
-                self.assertEqual(self.gift_codes(), [])
-                if not other_first:
+                self.assertFalse({(code,), (next_code,)} & set(self.gift_codes()))
+                for _ in told:
                     game.tap_on(name="Button_ok")
-                    game.tap_on(name="Button_exchange")  # now the code itself is looked up, and is gone
-                    expect_toast(game, INVALID_CODE)
+                game.tap_on(name="Button_close")
+                enter_gift_code(game, code)
+                self.expect_refusal(game)  # the settled code itself is gone
+
+    @staticmethod
+    def rewards_told(game):
+        return [node.text for node in game.find_all(containing="领取", inside="PopDialogLayer")]
 
     def gift_codes(self):
         with closing(sqlite3.connect(self.backend.database)) as database:

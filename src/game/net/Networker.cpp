@@ -107,7 +107,7 @@ void Networker::onHttpRequestCompleted(const HttpResponse& response, Node* node)
     }
     if (!answered && response.tag == RequestTag::DELETE_GIFT_CODE)
         giftCodeDeleteFailed(response);
-    if (!answered)
+    else if (!answered)
         report(false);
     // A count's caller follows it with a request for the list, whose end takes the panel down.
     if (!answered || !isCount(response.tag))
@@ -146,8 +146,16 @@ bool Networker::decodeResponseData(const std::string& body, const std::string& t
 
 bool Networker::isBackEndRefusal(const HttpResponse& response)
 {
-    constexpr int FIRST_ERROR_STATUS = 400;
-    return response.status >= FIRST_ERROR_STATUS && JSONNode::parse(response.body).isObject();
+    // The back end writes each refusal as {"code": its status, "error": why}. A gateway or a proxy writes errors of
+    // its own shape, and may have passed the request on before it gave up; a server error tells nothing of what was
+    // done, whoever wrote it.
+    constexpr int FIRST_CLIENT_ERROR = 400, FIRST_SERVER_ERROR = 500;
+    if (response.status < FIRST_CLIENT_ERROR || response.status >= FIRST_SERVER_ERROR)
+        return false;
+    const JSONNode reply = JSONNode::parse(response.body);
+    const std::optional<JSONNode> error = reply.find("error");
+    return error &&
+           reply.write() == JSONNode::object({{"code", response.status}, {"error", error->asString()}}).write();
 }
 
 void Networker::report(bool success, void* data)

@@ -80,7 +80,7 @@ public:
     // Login and gift codes
     void cloudLogin(CloudCallback callback, Node* node);
     /// `data` points at a `GiftCodeResult`. An accepted code is paid only once its delete has been carried out, and the
-    /// callback comes after that delete.
+    /// callback comes after that delete; a code that another player took in between comes back not accepted.
     void exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node);
     /// Sends the delete of the pending claim again, and pays it if it is carried out; `data` as above. Fails at once
     /// while a delete is under way, and does nothing when no claim is pending.
@@ -114,7 +114,8 @@ private:
     /// After the back end has answered that the player's own row is not there: forgets it, and true when the request
     /// has been sent again in another form, whose reply is the one that counts.
     bool recoverLostRow(const HttpResponse& response, Node* node);
-    /// The back end answered, and refused: an error status with its JSON error, not a web server's page.
+    /// The back end answered, and refused: a 4xx status with the back end's own error body, not a web server's page
+    /// nor a gateway's error.
     static bool isBackEndRefusal(const HttpResponse& response);
     /// The back end's own answer that it carried a delete out.
     static bool isDeleteCarriedOut(const HttpResponse& response);
@@ -140,6 +141,8 @@ private:
     void handleCloudLogin(const JSONNode& reply);
     void handleExchangeGiftCode(const JSONNode& reply);
     void handleDeleteGiftCode(const JSONNode& reply);
+    /// Reports a delete that was not carried out: as an answer that the code is not this player's when the back end
+    /// refused it, else as a failure, and the claim waits.
     void giftCodeDeleteFailed(const HttpResponse& response);
 
     CloudCallback m_callback;

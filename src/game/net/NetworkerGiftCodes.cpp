@@ -166,14 +166,23 @@ bool Networker::isDeleteCarriedOut(const HttpResponse& response)
 
 void Networker::giftCodeDeleteFailed(const HttpResponse& response)
 {
+    constexpr int HTTP_BAD_REQUEST = 400, HTTP_NOT_FOUND = 404;
     s_bDeleteUnderWay = false;
-    // The back end's own refusal means that the delete was not carried out: the code is not this player's. Without
-    // one the delete may have been carried out, and is sent again later.
-    if (isBackEndRefusal(response) && hasPendingGiftCode()) {
-        Player& player = *Player::getInstance();
-        player.PendingGiftCode.clear();
-        player.save2Flash();
+    // Only the back end's own refusal means that the delete was not carried out: the row had gone, to another player,
+    // or the key would not do. The code is not this player's, and that is an answer. Without one the delete may have
+    // been carried out, and is sent again later.
+    const bool refused =
+        (response.status == HTTP_NOT_FOUND || response.status == HTTP_BAD_REQUEST) && isBackEndRefusal(response);
+    const std::optional<Claim> claim = pendingClaim();
+    if (!refused || !claim) {
+        report(false);
+        return;
     }
+    Player& player = *Player::getInstance();
+    player.PendingGiftCode.clear();
+    player.save2Flash();
+    GiftCodeResult taken{.accepted = false, .Type = claim->reward};
+    report(true, &taken);
 }
 
 } // namespace vexmoor

@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 
 #include "engine/core/Clock.h"
+#include "game/battle/units/Unit.h"
 #include "game/net/CloudConfig.h"
 #include "game/util/Util.h"
 
@@ -521,9 +522,10 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     };
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";
-    // The delete's answer, and whether it pays; a delete that the back end refused leaves the code to others.
+    // The back end's own answers to a delete, and whether it pays: one that it refused, because the row had gone to
+    // another player or the key would not do, leaves the code to others, and tells so as an answer.
     const std::tuple<std::string, int, bool> answers[]{{R"({"code":404,"error":"no such row"})", 404, false},
-                                                       {R"({"code":500,"error":"the database failed"})", 500, false},
+                                                       {R"({"code":400,"error":"bad key"})", 400, false},
                                                        {"{}", 200, true}};
     for (const auto& [body, status, pays] : answers) {
         const int diamonds = player().getDiamond();
@@ -531,7 +533,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
         answerWith(body, status, "DELETE");
         const std::vector<Outcome> outcomes = exchange();
         ASSERT_EQ(outcomes.size(), 1u) << body;
-        EXPECT_EQ(outcomes[0].success, pays) << body;
+        EXPECT_TRUE(outcomes[0].success) << body;
         EXPECT_EQ(outcomes[0].paid, pays) << body;
         EXPECT_FALSE(Networker::hasPendingGiftCode()) << body;
         EXPECT_FALSE(lastDeletesKey().empty());
@@ -542,16 +544,36 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
 
     // Without an answer from the back end the delete may have been carried out: the code waits, unpaid, and every
     // start sends the same delete again until one is answered. The back end answers a delete with 200 and an empty
-    // object alone, so any other success comes from something on the way that may not have passed it on.
+    // object alone, so any other success comes from something on the way that may not have passed it on. Nor is a
+    // server error, whoever wrote it, or an error in a body of another shape, a refusal: a gateway may have passed the
+    // delete on before it gave up.
     player().ExchangedGiftCodeType.clear();
-    for (const auto& [body, status] :
-         {std::pair(unanswered, 200), std::pair(unanswered, 502), std::pair(std::string(R"({"status":"ok"})"), 200),
-          std::pair(std::string("[]"), 200), std::pair(std::string(), 204), std::pair(std::string("{}"), 201)}) {
+    const std::string timedOut = R"({"message":"Endpoint request timed out"})";
+    const std::pair<std::string, int> noAnswers[]{{unanswered, 200},
+                                                  {unanswered, 502},
+                                                  {R"({"status":"ok"})", 200},
+                                                  {"[]", 200},
+                                                  {"", 204},
+                                                  {"{}", 201},
+                                                  {R"({"code":500,"error":"the database failed"})", 500},
+                                                  {timedOut, 500},
+                                                  {timedOut, 502},
+                                                  {timedOut, 503},
+                                                  {timedOut, 504},
+                                                  {R"({"message":"Too Many Requests"})", 429},
+                                                  {R"({"code":429,"error":"slow down"})", 429},
+                                                  {R"({"message":"Not Found"})", 404},
+                                                  {R"({"error":"no such row"})", 404},
+                                                  {R"({"code":"404","error":"no such row"})", 404},
+                                                  {R"({"code":400,"error":"bad","requestId":"r"})", 400},
+                                                  {R"({"code":404,"error":"no such row"})", 400}};
+    for (const auto& [body, status] : noAnswers) {
+        SCOPED_TRACE(testing::Message() << status << " " << body);
         const int diamonds = player().getDiamond();
         answerWithRows(Json::array({row}));
         answerWith(body, status, "DELETE");
         const auto sentBefore = deletesSent();
-        EXPECT_FALSE(exchange().at(0).success) << body << " " << status;
+        EXPECT_FALSE(exchange().at(0).success);
         EXPECT_EQ(deletesSent(), sentBefore + 1);
         const std::string key = lastDeletesKey();
         restart();
@@ -592,11 +614,17 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
         return reported;
     };
     // Not three fields, a field that is not a plain decimal int, a card of no kind, a level that the field cannot
-    // carry: nothing is kept, nothing deleted, and the batch stays open.
+    // carry, nothing at all: nothing is kept, nothing deleted, and the batch stays open.
     const std::string before = player().Serialize();
-    for (const std::string reward :
-         {"100,50", "abc", "", "100,50,0,0", "100,50,0,", ",50,0", "0,0,1535", "100,junk,0", "-100,0,0", "+100,0,0",
-          " 100,0,0", "100,0 ,0", "2147483648,0,0", "0,0,-2147417855"}) {
+    std::vector<std::string> forged{
+        "100,50",   "abc",      "",         "100,50,0,0", "100,50,0,",      ",50,0",           "0,0,1535", "100,junk,0",
+        "-100,0,0", "+100,0,0", " 100,0,0", "100,0 ,0",   "2147483648,0,0", "0,0,-2147417855", "0,0,0"};
+    // Nor a card of stars that its kind cannot have, or of a level beyond what its stars allow.
+    ASSERT_EQ(Unit::UNIT_MAX_STAR[Kinds::SwordMan], 3);
+    for (const auto& [stars, level] : {std::pair(0, 1), {4, 1}, {9, 1}, {255, 1}, {1, 0}, {1, 31}, {1, 127}})
+        forged.push_back("100,0," + std::to_string(static_cast<int>(Kinds::SwordMan.camp) | Kinds::SwordMan.index << 8 |
+                                                   stars << 16 | level << 24));
+    for (const std::string& reward : forged) {
         const auto sentBefore = deletesSent();
         const std::optional<Networker::GiftCodeResult> result = exchange(reward);
         ASSERT_TRUE(result) << reward;
@@ -605,15 +633,25 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
         EXPECT_EQ(player().Serialize(), before) << reward;
     }
 
-    // Whatever add-gift-code writes is paid, up to the largest amounts and the highest level that it takes.
-    const std::tuple<std::string, int, int, UnitKind> sound[]{{"5000,50,335807233", 5000, 50, Kinds::Musketeer},
-                                                              {"0,0,2131034115", 0, 0, Kinds::WarChariot},
-                                                              {"2147483647,2147483647,0", INT_MAX, INT_MAX, {}}};
-    for (const auto& [reward, coins, diamonds, kind] : sound) {
+    // Whatever add-gift-code writes is paid as it says, up to the largest amounts and the highest level that it takes.
+    struct Paid {
+        std::string reward;
+        int coins, diamonds;
+        UnitKind kind;
+        int stars, level;
+    };
+    const Paid sound[]{
+        {"5000,50,335807233", 5000, 50, Kinds::Musketeer, 4, 20}, {"0,0,2131034115", 0, 0, Kinds::WarChariot, 5, 127},
+        {"0,1,503382016", 0, 1, Kinds::SwordMan, 1, 30},          {"0,0,1174601728", 0, 0, Kinds::SwordMan, 3, 70},
+        {"2147483647,2147483647,0", INT_MAX, INT_MAX, {}, 0, 0},  {"1,0,0", 1, 0, {}, 0, 0}};
+    for (const auto& [reward, coins, diamonds, kind, stars, level] : sound) {
         const std::optional<Networker::GiftCodeResult> result = exchange(reward);
         ASSERT_TRUE(result && result->accepted && result->paid) << reward;
         EXPECT_EQ(std::tuple(result->coins, result->diamonds), std::tuple(coins, diamonds)) << reward;
-        EXPECT_EQ(result->card ? result->card->getKind() : UnitKind{}, kind) << reward;
+        const Card* given = result->card;
+        EXPECT_EQ(given ? std::tuple(given->getKind(), given->m_nStars, given->m_nLevel) : std::tuple(UnitKind{}, 0, 0),
+                  std::tuple(kind, stars, level))
+            << reward;
         player().ExchangedGiftCodeType.clear();
     }
 }

@@ -58,7 +58,19 @@ std::optional<int> readAmount(std::string_view text)
     return static_cast<int>(value);
 }
 
-/// Nothing for a text that is not three such numbers, or whose card names no kind: the game could not pay it.
+/// Whether the card is one that the game deals: stars its kind can have, and a level that those stars allow. The back
+/// end's add-gift-code refuses the same cards, and a test holds the two together.
+bool isDealtCard(const Gift& gift)
+{
+    const UnitKind kind = gift.cardKind();
+    if (!kind.isValid())
+        return false;
+    const int stars = gift.cardByte(Gift::STARS), level = gift.cardByte(Gift::LEVEL);
+    return stars >= 1 && stars <= Unit::UNIT_MAX_STAR[kind] && level >= 1 && level <= Card::getLevelCap(stars);
+}
+
+/// Nothing for a text that is not three such numbers, that gives nothing, or whose card the game does not deal: such a
+/// reward can only have been written by hand, and is not paid as anything else.
 std::optional<Gift> readGift(std::string_view reward)
 {
     enum Field { COINS, DIAMONDS, CARD, FIELD_COUNT };
@@ -72,7 +84,8 @@ std::optional<Gift> readGift(std::string_view reward)
     if (amounts.size() != FIELD_COUNT)
         return std::nullopt;
     const Gift gift{.coins = amounts[COINS], .diamonds = amounts[DIAMONDS], .packedCard = amounts[CARD]};
-    if (gift.packedCard != 0 && !gift.cardKind().isValid())
+    const bool empty = gift.coins == 0 && gift.diamonds == 0 && gift.packedCard == 0;
+    if (empty || (gift.packedCard != 0 && !isDealtCard(gift)))
         return std::nullopt;
     return gift;
 }
@@ -158,13 +171,27 @@ void SettingLayer::flipSwitch(bool& on)
 
 void SettingLayer::handleExchangeGiftCode(const std::string& code)
 {
-    const auto callback = [this](bool success, void* data) {
+    const CloudCallback tell = [this](bool success, void* data) {
         giftCodeCallback(success, static_cast<const GiftCodeResult*>(data));
     };
-    if (hasPendingGiftCode())
-        settleGiftCode(callback, MainMenuScene::s_ptrMainMenu);
-    else
-        exchangeGiftCode(code, callback, MainMenuScene::s_ptrMainMenu);
+    if (!hasPendingGiftCode()) {
+        exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
+        return;
+    }
+    // The waiting code comes first. Once the back end has answered for it, paid or taken by another, the press goes on
+    // to the code typed, as it would have without one waiting.
+    settleGiftCode(
+        [this, code, tell](bool success, void* data) {
+            const auto* settled = static_cast<const GiftCodeResult*>(data);
+            if (!success) {
+                tell(false, nullptr);
+                return;
+            }
+            if (settled && settled->accepted)
+                tell(true, data);
+            exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
+        },
+        MainMenuScene::s_ptrMainMenu);
 }
 
 void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)

@@ -22,10 +22,12 @@ public:
     static SettingLayer* create() { return make<SettingLayer>(); }
     bool init();
 
-    /// Looks the code up, or first settles a code whose delete is still unanswered.
+    /// Looks the code up; first settles a code whose delete is still unanswered, and goes on once the back end has
+    /// answered for it.
     void handleExchangeGiftCode(const std::string& code);
     /// Whether a code's reward, "coins,diamonds,packed card", is one that the game can pay: three decimal numbers
-    /// with no sign, each an int, and a card of 0 (none) or one that names a kind.
+    /// with no sign, each an int, not all 0, and a card of 0 (none) or one of a kind, stars and level that the game
+    /// deals.
     static bool canPayGift(const std::string& reward);
     /// Pays the result's reward into the record, without saving, and fills in what it paid. A reward that the game
     /// cannot pay, which an older save may have waiting, pays nothing.
