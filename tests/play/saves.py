@@ -19,7 +19,7 @@ KEYS = dict(
     NoEndTrialBestTime=42, LoginCounter=43, LoginID=44, LoginTime=45, PvPSpeed=46, TutorialStep=48, AutoFight=49,
     FirstCardIndex=50, PrimeMission=51, FirstTimeLost=52, AutoFightTip=56, ShowPvPTip=57, ShowTrialTip=58,
     DrawCardTip=61, ExchangedGiftCodeType=66, IsMusicOn=67, IsSoundOn=68, ShowHardStageTip=69, HasChangedName=70,
-    LastRefreshDate=73, SignInOwed=74, PendingGiftCode=75)
+    LastRefreshDate=73, SignInOwed=74, PendingGiftCode=75, SignInClaimTime=78)
 FOOT, SHOOTER, RIDER, CHARIOT = range(4)
 MAX_STARS = ((3, 4, 4, 5, 4, 5, 3), (4, 3, 4, 5, 4, 5), (3, 5, 4, 4, 4, 5), (5, 3, 5, 4, 4, 4))  # by camp and kind
 KINDS = [(camp, kind) for camp, kinds in enumerate(MAX_STARS) for kind in range(len(kinds))]

@@ -15,10 +15,9 @@ using namespace vexmoor;
 
 namespace {
 
-/// Nothing is lost with these: every battle clears the first, the clock restores the arena's chances, and the rest come
-/// from the cloud again. The day's login, and the reward that it owes, are stored with the next save.
-constexpr std::array SAVED_LATER{"AutoFight", "PvPChanceNum", "PvPRcvStartTime", "PvPRank",
-                                 "LoginID",   "LoginTime",    "LoginCounter",    "SignInOwed"};
+/// Nothing is lost with these: every battle clears the first, the clock restores the arena's chances, and the rank
+/// comes from the cloud again.
+constexpr std::array SAVED_LATER{"AutoFight", "PvPChanceNum", "PvPRcvStartTime", "PvPRank"};
 
 void require(bool holds, const char* what)
 {

@@ -95,7 +95,7 @@ public:
     void getCloudParamCallback(bool ok, void* data);
 
     // The stored form
-    static const std::array<std::string_view, 78> JSON_TAG;
+    static const std::array<std::string_view, 79> JSON_TAG;
     /// The stored key of a name of `JSON_TAG`.
     static std::string TAG(std::string_view name);
     std::string EncodeMD5String(const std::string& json) const;
@@ -143,10 +143,14 @@ public:
     int NoEndTrialBestTime = 0;
     std::string LoginID;
     int LoginCounter = 0; ///< the sign-in day, from 1 once a login has been answered
-    /// A time on the local day that the sign-in day belongs to: the server's time of the login that began it, or the
-    /// time it was claimed on a later day.
+    /// The back end's time of the login that began the sign-in day. Only the back end's times go here: they are
+    /// compared with the back end's times of later logins alone.
     int LoginTime = 0;
     bool SignInOwed = false; ///< the sign-in day `LoginCounter` has begun and its reward is not claimed yet
+    /// The device's time of a sign-in claimed before the login of its start was answered, 0 if none. Until a login
+    /// answers, nobody knows which of the back end's days the claim paid; the device's clock is compared only with
+    /// itself.
+    std::int64_t SignInClaimTime = 0;
     int TutorialStep = 0;
     int FirstCardIndex = 0;
     bool FirstTimeLost = true;
@@ -159,6 +163,8 @@ public:
 
     // Not saved.
     bool m_bNewLoginDay = false;
+    bool m_bLoginAnswered = false;        ///< a login has been answered in this run
+    bool m_bSignInClaimedThisRun = false; ///< `SignInClaimTime` was set in this run
     int m_nSurviveRank = 0;
     int m_nEnemyLevel = 0;
     std::string m_strEnemyName;

@@ -30,6 +30,10 @@ struct NumberMember {
     int Player::*field;
     int missing = 0, min = 0, max = MAX_COUNTER;
 };
+/// A time that is whole past 2038: never negative.
+struct TimeMember {
+    std::int64_t Player::*field;
+};
 struct FlagMember {
     bool Player::*field;
     bool missing = false;
@@ -40,7 +44,7 @@ struct TextMember {
 };
 struct Member {
     std::string_view name;
-    std::variant<NumberMember, FlagMember, TextMember> form;
+    std::variant<NumberMember, TimeMember, FlagMember, TextMember> form;
 };
 
 constexpr NumberMember unlimited(int Player::*field)
@@ -100,6 +104,7 @@ constexpr Member PLAIN_MEMBERS[]{
     {"LoginID", TextMember{&Player::LoginID}},
     {"LoginTime", unlimited(&Player::LoginTime)},
     {"SignInOwed", FlagMember{&Player::SignInOwed}},
+    {"SignInClaimTime", TimeMember{&Player::SignInClaimTime}},
     {"TutorialStep", NumberMember{&Player::TutorialStep}},
     {"FirstCardIndex", between(&Player::FirstCardIndex, 0, 2)},
     {"FirstTimeLost", FlagMember{.field = &Player::FirstTimeLost, .missing = true}},
@@ -120,6 +125,11 @@ JSONNode writeMember(const Player& player, const NumberMember& member)
     return player.*member.field;
 }
 
+JSONNode writeMember(const Player& player, const TimeMember& member)
+{
+    return player.*member.field;
+}
+
 JSONNode writeMember(const Player& player, const FlagMember& member)
 {
     return player.*member.field;
@@ -133,6 +143,11 @@ JSONNode writeMember(const Player& player, const TextMember& member)
 void readMember(Player& player, const NumberMember& member, const JSONNode& record, const std::string& key)
 {
     player.*member.field = std::clamp(JSONHelper::optInt(record, key, member.missing), member.min, member.max);
+}
+
+void readMember(Player& player, const TimeMember& member, const JSONNode& record, const std::string& key)
+{
+    player.*member.field = std::max<std::int64_t>(JSONHelper::optLong(record, key, 0), 0);
 }
 
 void readMember(Player& player, const FlagMember& member, const JSONNode& record, const std::string& key)

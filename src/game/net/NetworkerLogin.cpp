@@ -22,6 +22,14 @@ bool isLaterLocalDay(int time, int earlier)
     return std::pair(day.tm_year, day.tm_yday) > std::pair(earlierDay.tm_year, earlierDay.tm_yday);
 }
 
+/// Whether a sign-in claimed before any login answered was made on the day that a login answered now begins: in this
+/// run, whose login this is, or else on the device's day that is today.
+bool claimedOnThisDay(const Player& player)
+{
+    return player.SignInClaimTime > 0 &&
+           (player.m_bSignInClaimedThisRun || Util::daysUntil(static_cast<int>(player.SignInClaimTime)) == 0);
+}
+
 } // namespace
 
 int Networker::decodeUtcTime(const std::string& text)
@@ -59,17 +67,22 @@ void Networker::handleCloudLogin(const JSONNode& reply)
     const std::string createdAt = JSONHelper::optString(reply, "createdAt");
     const std::string objectId = JSONHelper::optString(reply, "objectId");
 
-    const auto countDay = [&player](int time) {
-        // Only a claim on a clock that stood ahead puts the login time on a later day than the back end's; the back
-        // end's day is the one claimed, so that its next day begins the next sign-in day and not the clock's.
+    bool changed = false;
+    const auto countDay = [&player, &changed](int time) {
+        // A login time on a later day than the back end's was kept by an older version from a claim on a clock that
+        // stood ahead; the back end's day is the one claimed, so that its next day begins the next sign-in day.
         if (time > 0 && isLaterLocalDay(player.LoginTime, time)) {
             player.LoginTime = time;
+            changed = true;
             return;
         }
         if (!isLaterLocalDay(time, player.LoginTime))
             return;
-        player.m_bNewLoginDay = true;
         player.LoginTime = time;
+        changed = true;
+        if (claimedOnThisDay(player))
+            return; // that claim was this day's sign-in
+        player.m_bNewLoginDay = true;
         // A day whose reward was never claimed is still the one to claim, so the counter moves on only past a claim.
         if (!std::exchange(player.SignInOwed, true))
             player.LoginCounter = player.LoginCounter % Player::SIGN_IN_DAYS + 1;
@@ -78,6 +91,7 @@ void Networker::handleCloudLogin(const JSONNode& reply)
         countDay(decodeUtcTime(updatedAt));
     } else if (!createdAt.empty() && !objectId.empty()) {
         player.LoginID = objectId;
+        changed = true;
         if (player.LoginCounter > 0) { // a new row for a record that has signed in before, after its row was lost
             countDay(decodeUtcTime(createdAt));
         } else {
@@ -89,6 +103,12 @@ void Networker::handleCloudLogin(const JSONNode& reply)
         report(false);
         return;
     }
+    player.m_bLoginAnswered = true;
+    changed |= std::exchange(player.SignInClaimTime, 0) != 0;
+    player.m_bSignInClaimedThisRun = false;
+    // Stored at once: a later start must not read what this answer changed as it stood before.
+    if (changed)
+        player.save2Flash();
     report(true);
 }
 

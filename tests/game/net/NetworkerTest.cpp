@@ -8,7 +8,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <climits>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -82,6 +84,17 @@ protected:
     static bool isWaiting() { return std::ranges::count(textsIn(scene()), "正在连接网络...") > 0; }
     /// A start's login may be answered after the delete that it sends, so deletes are looked for among the requests.
     auto deletesSent() const { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); }
+
+    /// A time as the back end writes its dates.
+    static std::string backEndDate(std::int64_t seconds)
+    {
+        const std::time_t moment = seconds;
+        std::tm fields{};
+        gmtime_r(&moment, &fields);
+        std::array<char, 32> text{};
+        std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S.000Z", &fields);
+        return text.data();
+    }
 
     static std::string cloudCard(int position, int camp, int index, int stars, int level)
     {
@@ -408,68 +421,125 @@ TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheCl
                                  "in a battle",
                                  "at a later start, the first start's answer never having come",
                                  "after a claim made with the clock a year ahead, and the clock set right"};
-    constexpr int DAY = 24 * 3600, YEAR = 365 * DAY, TWO_DAYS_ON = 1737104400; // 2025-01-17 09:00 UTC
+    constexpr int HOUR = 3600, DAY = 24 * HOUR, YEAR = 365 * DAY;
+    constexpr std::int64_t TWO_DAYS_ON = 1737072000; // 2025-01-17 00:00 UTC, on the back end's clock
     constexpr int DAY_2_DIAMONDS = 68, DAY_3_COINS = 1888;
+    struct Offset {
+        int deviceAhead, startHour; ///< the device's clock against the back end's, and the back end's hour of the start
+    };
+    constexpr Offset OFFSETS[]{{0, 9}, {3 * HOUR, 22}, {-3 * HOUR, 1}, {48 * HOUR, 10}, {-48 * HOUR, 10}};
     const auto answer = [&] {
         client.cloudLogin(note, nullptr);
         step();
     };
     own(Kinds::SwordMan);
-    for (const When when : {BEFORE_THE_CLAIM, WHILE_THE_SIGN_IN_IS_OPEN, AFTER_CLOSING_IT, IN_A_BATTLE,
-                            AT_A_LATER_START, AFTER_A_CLAIM_ON_A_CLOCK_AHEAD}) {
-        SCOPED_TRACE(testing::Message() << "the login answered " << WHEN[when]);
-        // Day 2 began two days ago, was left unclaimed, and is still owed.
-        Clock::makeVirtual(TWO_DAYS_ON);
-        player().LoginID = "L";
-        player().LoginCounter = 2;
-        player().LoginTime = TWO_DAYS_ON - 2 * DAY;
-        player().SignInOwed = true;
-        player().updateDiamond(-player().getDiamond());
-        player().updateCoin(-player().getCoin());
-        player().save2Flash();
-        answerWith(R"({"updatedAt":"2025-01-17T09:00:00.000Z"})");
-
-        if (when == BEFORE_THE_CLAIM)
-            answer();
-        if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD)
-            Clock::advance(YEAR);
-        MainMenuScene* town = makeTown();
-        ASSERT_TRUE(town->m_ptrSignInLayer.isOpen());
-        Layer* signIn = town->m_ptrSignInLayer.layer();
-        if (when == WHILE_THE_SIGN_IN_IS_OPEN) {
-            tap(Screen::find(signIn, "Button_day_2"));
-            step(30);
-            tap(Screen::find(signIn, "Button_ok")); // the reward's dialog
-            step(30);
-            answer();
-        }
-        tap(Screen::find(signIn, "Button_close"));
-        step(30);
-        if (when == AFTER_CLOSING_IT) {
-            answer();
-        } else if (when == IN_A_BATTLE) {
-            show(Scene::create()); // the battle's, where there is no town
-            answer();
-        } else if (when == AT_A_LATER_START) { // the first start's answer never came
+    for (const auto [deviceAhead, startHour] : OFFSETS) {
+        for (const When when : {BEFORE_THE_CLAIM, WHILE_THE_SIGN_IN_IS_OPEN, AFTER_CLOSING_IT, IN_A_BATTLE,
+                                AT_A_LATER_START, AFTER_A_CLAIM_ON_A_CLOCK_AHEAD}) {
+            SCOPED_TRACE(testing::Message()
+                         << "the login answered " << WHEN[when] << ", the device " << deviceAhead / HOUR << " h ahead");
+            // Day 2 began two days ago, was left unclaimed, and is still owed.
+            const std::int64_t backEnd = TWO_DAYS_ON + startHour * HOUR;
+            Clock::makeVirtual(backEnd + deviceAhead);
+            player().LoginID = "L";
+            player().LoginCounter = 2;
+            player().LoginTime = static_cast<int>(backEnd - 2 * DAY);
+            player().SignInOwed = true;
+            player().updateDiamond(-player().getDiamond());
+            player().updateCoin(-player().getCoin());
+            player().save2Flash();
+            answerWith("{}", 500); // a new run, whose own login goes unanswered
             restart();
             step();
-        } else if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD) {
-            Clock::advance(-YEAR);
-            answer();
-        }
-        EXPECT_FALSE(makeTown()->m_ptrSignInLayer.isOpen()) << "the next town the same day";
-        EXPECT_EQ(std::tuple(player().getDiamond(), player().LoginCounter, player().SignInOwed),
-                  std::tuple(DAY_2_DIAMONDS, 2, false));
+            answerWith(Json{{"updatedAt", backEndDate(backEnd)}}.dump());
 
-        Clock::advance(DAY);
-        answerWith(R"({"updatedAt":"2025-01-18T09:00:00.000Z"})");
-        answer();
-        town = makeTown();
-        ASSERT_TRUE(town->m_ptrSignInLayer.isOpen()) << "the next day";
-        tap(Screen::find(town->m_ptrSignInLayer.layer(), "Button_close"));
-        step(30);
-        EXPECT_EQ(std::tuple(player().getCoin(), player().LoginCounter, player().SignInOwed),
-                  std::tuple(DAY_3_COINS, 3, false));
+            if (when == BEFORE_THE_CLAIM)
+                answer();
+            if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD)
+                Clock::advance(YEAR);
+            MainMenuScene* town = makeTown();
+            ASSERT_TRUE(town->m_ptrSignInLayer.isOpen());
+            Layer* signIn = town->m_ptrSignInLayer.layer();
+            if (when == WHILE_THE_SIGN_IN_IS_OPEN) {
+                tap(Screen::find(signIn, "Button_day_2"));
+                step(30);
+                tap(Screen::find(signIn, "Button_ok")); // the reward's dialog
+                step(30);
+                answer();
+            }
+            tap(Screen::find(signIn, "Button_close"));
+            step(30);
+            if (when == AFTER_CLOSING_IT) {
+                answer();
+            } else if (when == IN_A_BATTLE) {
+                show(Scene::create()); // the battle's, where there is no town
+                answer();
+            } else if (when == AT_A_LATER_START) { // the first start's answer never came
+                Clock::advance(HOUR / 2);
+                answerWith(Json{{"updatedAt", backEndDate(backEnd + HOUR / 2)}}.dump());
+                restart();
+                step();
+            } else if (when == AFTER_A_CLAIM_ON_A_CLOCK_AHEAD) {
+                Clock::advance(-YEAR);
+                answer();
+            }
+            EXPECT_FALSE(makeTown()->m_ptrSignInLayer.isOpen()) << "the next town the same day";
+            EXPECT_EQ(std::tuple(player().getDiamond(), player().LoginCounter, player().SignInOwed),
+                      std::tuple(DAY_2_DIAMONDS, 2, false));
+
+            Clock::advance(DAY);
+            answerWith(Json{{"updatedAt", backEndDate(backEnd + DAY)}}.dump());
+            restart();
+            step();
+            town = makeTown();
+            ASSERT_TRUE(town->m_ptrSignInLayer.isOpen()) << "the next day";
+            tap(Screen::find(town->m_ptrSignInLayer.layer(), "Button_close"));
+            step(30);
+            EXPECT_EQ(std::tuple(player().getCoin(), player().LoginCounter, player().SignInOwed),
+                      std::tuple(DAY_3_COINS, 3, false));
+        }
+    }
+}
+
+TEST_F(NetworkerTest, SignInDaysAreTheBackEndsDaysWhateverTheDevicesClockSays)
+{
+    constexpr int HOUR = 3600, DAY = 24 * HOUR, DAYS = 7, MINUTES_BETWEEN_STARTS = 30;
+    constexpr std::int64_t FIRST_MIDNIGHT = 1736899200; // 2025-01-15 00:00 UTC, on the back end's clock
+    struct Offset {
+        int deviceAhead, startHour; ///< the device's clock against the back end's, and the back end's hour of a start
+    };
+    constexpr Offset OFFSETS[]{{-48 * HOUR, 10}, {-3 * HOUR, 1}, {0, 12}, {3 * HOUR, 22}, {48 * HOUR, 10}};
+    own(Kinds::SwordMan);
+    for (const auto [deviceAhead, startHour] : OFFSETS) {
+        for (const int startsADay : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "the device " << deviceAhead / HOUR << " h ahead, starts at "
+                                            << startHour << ":00 of the back end's day, " << startsADay << " a day");
+            player().LoginID.clear();
+            player().LoginCounter = player().LoginTime = 0;
+            player().SignInOwed = false;
+            player().save2Flash();
+            std::vector<int> opened(DAYS), counters(DAYS);
+            for (int day = 0; day < DAYS; ++day) {
+                for (int start = 0; start < startsADay; ++start) {
+                    const std::int64_t backEnd =
+                        FIRST_MIDNIGHT + day * DAY + startHour * HOUR + start * MINUTES_BETWEEN_STARTS * 60;
+                    Clock::makeVirtual(backEnd + deviceAhead);
+                    answerWith(day == 0 ? Json{{"objectId", "L"}, {"createdAt", backEndDate(backEnd)}}.dump()
+                                        : Json{{"updatedAt", backEndDate(backEnd)}}.dump());
+                    restart();
+                    step(); // the start's login is answered
+                    const MainMenuScene* town = makeTown();
+                    if (town->m_ptrSignInLayer.isOpen()) {
+                        ++opened[day];
+                        tap(Screen::find(town->m_ptrSignInLayer.layer(), "Button_close")); // which claims the day
+                        step(30);
+                    }
+                    counters[day] = player().LoginCounter;
+                }
+            }
+            EXPECT_THAT(opened, testing::Each(1)) << "the sign-in opens once on each of the back end's days";
+            EXPECT_THAT(counters, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+        }
     }
 }
 

@@ -161,10 +161,12 @@ void SignInLayer::handleGetReward(bool reveal)
 
     hub->refreshUI();
     player->SignInOwed = false; // in the same save as the reward, so that a day is neither lost nor paid twice
-    // A day claimed on a later day than the login that began it is that later day's sign-in, so that a login answered
-    // after the claim that same day begins no other.
-    if (Util::daysUntil(player->LoginTime) < 0)
-        player->LoginTime = Util::now();
+    // Claimed before this start's login was answered, the day may be one that began on an earlier day of the back
+    // end's; then it is this day's sign-in too, and the login's answer, when it comes this day, begins no other.
+    if (!player->m_bLoginAnswered) {
+        player->SignInClaimTime = Util::now();
+        player->m_bSignInClaimedThisRun = true;
+    }
     player->save2Flash();
     JniUtil::awardClaimed(today() - 1);
 }

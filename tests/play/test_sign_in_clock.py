@@ -1,0 +1,116 @@
+"""The sign-in against a back end whose clock is not the device's: days are the back end's, whatever the device says."""
+import json
+import threading
+import time
+import unittest
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+import road
+from backend import SECRETS
+from driver import DAY, Game, Scenario
+from saves import read_save, write_save
+
+HOUR = 3600
+FIRST_MIDNIGHT = 1736899200  # 2025-01-15 00:00 UTC, on the back end's clock
+
+
+def back_end_date(seconds):
+    return time.strftime("%Y-%m-%dT%H:%M:%S.000Z", time.gmtime(seconds))
+
+
+class LoginClock(ThreadingHTTPServer):
+    """Answers the login with the time that the test sets, and every other request with nothing."""
+
+    daemon_threads = True
+
+    def __init__(self):
+        self.time = 0
+        super().__init__(("127.0.0.1", 0), Answer)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+
+class Answer(BaseHTTPRequestHandler):
+    def answer(self):
+        self.rfile.read(int(self.headers.get("Content-Length") or 0))
+        if self.path.startswith("/1.1/classes/Login"):
+            date = back_end_date(self.server.time)
+            body = {"updatedAt": date} if self.command == "PUT" else {"objectId": "login", "createdAt": date}
+        else:
+            body = {"results": []} if self.command == "GET" else {}
+        text = json.dumps(body).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(text)))
+        self.end_headers()
+        self.wfile.write(text)
+
+    do_GET = do_PUT = do_POST = do_DELETE = answer
+
+    def log_message(self, *_):
+        pass
+
+
+class SignInOnAnotherClock(Scenario):
+    def setUp(self):
+        super().setUp()
+        self.clock = LoginClock()
+        self.addCleanup(self.clock.server_close)
+        self.addCleanup(self.clock.shutdown)
+
+    def test_each_of_the_back_ends_days_opens_the_sign_in_once(self):
+        # (the device's clock against the back end's, the back end's hour of each start)
+        for device_ahead, hour in ((3 * HOUR, 22), (48 * HOUR, 10), (-3 * HOUR, 1), (0, 12)):
+            with self.subTest(device_ahead=device_ahead // HOUR, hour=hour):
+                folder = self.new_folder()
+                write_save(folder)
+                opened, counters = [], []
+                for day in range(7):
+                    self.clock.time = FIRST_MIDNIGHT + day * DAY + hour * HOUR
+                    with Game(folder, time=self.clock.time + device_ahead, cloud_url=self.clock.url,
+                              env=SECRETS) as game:
+                        road.start(game)
+                        opened.append(bool(game.find(kind="SignInLayer")))
+                        if opened[-1]:
+                            game.tap_on(name="Button_close")  # claims the day
+                    counters.append(read_save(folder).LoginCounter)
+                self.assertEqual(opened, [True] * 7)
+                self.assertEqual(counters, [1, 2, 3, 4, 5, 6, 7])
+
+    def test_an_owed_day_claimed_before_the_login_is_answered_is_that_days_sign_in(self):
+        for device_ahead, hour in ((3 * HOUR, 22), (-3 * HOUR, 1)):
+            with self.subTest(device_ahead=device_ahead // HOUR, hour=hour):
+                folder = self.new_folder()
+                write_save(folder)
+
+                def start(day, later=0, **options):
+                    self.clock.time = FIRST_MIDNIGHT + day * DAY + hour * HOUR + later
+                    return Game(folder, time=self.clock.time + device_ahead, cloud_url=self.clock.url, env=SECRETS,
+                                **options)
+
+                for day in range(2):  # day 1 claimed, day 2 begun and left owed
+                    with start(day) as game:
+                        road.start(game)
+                        if day == 0:
+                            game.tap_on(name="Button_close")
+                with start(3, network="hold") as game:  # two days on, the login answered only after the claim
+                    road.start(game)
+                    game.tap_on(name="Button_close")
+                    game.send("network up")
+                    game.wait(0.5)
+                with start(3, later=HOUR) as game:
+                    road.start(game)
+                    self.assertFalse(game.find(kind="SignInLayer"), "a later start that day")
+                self.assertEqual((read_save(folder).LoginCounter, read_save(folder).SignInOwed), (2, False))
+                with start(4) as game:
+                    road.start(game)
+                    self.assertTrue(game.find(kind="SignInLayer"), "the next day")
+                    game.tap_on(name="Button_close")
+                self.assertEqual(read_save(folder).LoginCounter, 3)
+
+
+if __name__ == "__main__":
+    unittest.main()
