@@ -3,7 +3,7 @@ import subprocess
 import unittest
 
 import road
-from driver import BIN, Game, Scenario
+from driver import BIN, FPS, Game, Scenario
 from saves import write_save
 
 
@@ -61,9 +61,21 @@ class DriverTest(Scenario):
 
     def test_a_held_login_times_out_after_the_time_that_passed_and_not_when_the_clock_is_set(self):
         """Its answer comes on release unless 30 s of frames went by while it was held, in the background too. A first
-        frame lets the answer come before the hold is put to the test; without it, the answer comes in the background."""
+        frame lets the answer come before the hold is put to the test; without it, the answer comes in the background,
+        where it is taken in only at the end, and meets its time-out if that fell within any of the holds."""
+        def frames(seconds):
+            return f"step {seconds * FPS}"
+
+        def held_again(lifted, held):
+            return ["network up", frames(lifted), "network hold", frames(held)]
+
         cases = ((["sleep -3600"], 40, False), (["step 1", "sleep 3600"], 0, True), (["background"], 40, False),
-                 (["step 1", "background", "sleep 3600"], 29, True))
+                 (["step 1", "background", "sleep 3600"], 29, True),
+                 (["background", frames(40), *held_again(0, 1)], 0, False),
+                 (["background", frames(40), *held_again(0, 0)], 0, False),
+                 (["background", frames(10), *held_again(5, 20), *held_again(5, 10)], 0, False),
+                 (["background", frames(10), *held_again(0, 10), *held_again(0, 15)], 0, False),
+                 (["background", frames(20), *held_again(15, 20)], 0, True))
         for commands, seconds, answered in cases:
             with self.subTest(commands=commands, seconds=seconds):
                 folder = self.new_folder()

@@ -5,10 +5,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -28,13 +30,22 @@ struct Waiting {
     double deadline; ///< on the steady clock: when the request would have timed out
 };
 
-/// Only the main thread reads and writes it.
+/// On the steady clock, from when a hold began to when it ended.
+struct HeldSpan {
+    double from, until;
+};
+
+/// Only the main thread, which sends the requests and runs the completions, reads and writes it.
 struct Hold {
     bool on = false;
-    bool checkDue = false; ///< a check runs between the next frames
-    /// On the steady clock, when the last hold began and ended. No frame runs in the background to take an answer in,
-    /// so one may come only after a hold that it waited through all the same.
-    double heldFrom = -INFINITY, heldUntil = -INFINITY;
+    bool checkDue = false;       ///< a check runs between the next frames
+    double heldFrom = -INFINITY; ///< on the steady clock, when the hold that is on began
+    /// The holds that have ended, oldest first. No frame runs in the background to take an answer in, so one may come
+    /// only after several holds, each of which it waited through all the same. A hold that ended before the deadline
+    /// of every exchange under way can matter no more, and goes.
+    std::deque<HeldSpan> ended;
+    /// Of the exchanges whose completions have not yet come to `complete`.
+    std::multiset<double> deadlinesUnderWay;
     std::deque<Waiting> completions; ///< in the order in which their answers came
 };
 
@@ -163,12 +174,18 @@ void checkHeld()
         run(waiting, waiting.deadline <= now);
 }
 
+bool fellWithinAHold(double deadline)
+{
+    return std::ranges::any_of(
+        hold().ended, [deadline](const HeldSpan& span) { return span.from <= deadline && deadline <= span.until; });
+}
+
 /// Runs a completion now, unless a hold or the completions that still wait behind one keep it back.
 void complete(Waiting waiting)
 {
     Hold& state = hold();
     if (!state.on && state.completions.empty()) {
-        run(waiting, state.heldFrom <= waiting.deadline && waiting.deadline <= state.heldUntil);
+        run(waiting, fellWithinAHold(waiting.deadline));
         return;
     }
     state.completions.push_back(std::move(waiting));
@@ -184,9 +201,14 @@ void HttpClient::send(HttpRequest request, Completion completion)
     // As the exchange's own time-out, which counts the time that passes, whatever the wall clock is set to.
     const double deadline = Clock::preciseSteadySeconds() + request.readTimeout;
     const auto response = std::make_shared<HttpResponse>();
+    hold().deadlinesUnderWay.insert(deadline);
     Jobs::run([=, sent = std::move(request)] { *response = exchange(sent, startEpoch); },
               [=, done = std::move(completion)] {
-                  if (done && epoch == startEpoch)
+                  if (epoch != startEpoch)
+                      return; // forgotten with the hold
+                  auto& underWay = hold().deadlinesUnderWay;
+                  underWay.erase(underWay.find(deadline));
+                  if (done)
                       complete({response, done, deadline});
               },
               Jobs::Lane::Network);
@@ -194,10 +216,17 @@ void HttpClient::send(HttpRequest request, Completion completion)
 
 void HttpClient::holdCompletions(bool on)
 {
-    if (on != hold().on)
-        (on ? hold().heldFrom : hold().heldUntil) = Clock::preciseSteadySeconds();
-    hold().on = on;
-    if (!on && !hold().completions.empty())
+    Hold& state = hold();
+    if (on && !state.on) {
+        state.heldFrom = Clock::preciseSteadySeconds();
+    } else if (!on && state.on) {
+        state.ended.push_back({state.heldFrom, Clock::preciseSteadySeconds()});
+        const auto& underWay = state.deadlinesUnderWay;
+        std::erase_if(state.ended,
+                      [&](const HeldSpan& span) { return underWay.empty() || span.until < *underWay.begin(); });
+    }
+    state.on = on;
+    if (!on && !state.completions.empty())
         scheduleCheck();
 }
 

@@ -27,7 +27,8 @@ struct HttpResponse {
     bool succeeded() const { return status >= 200 && status <= 299; }
 };
 
-/// Sends HTTP and HTTPS requests in the background. Certificates are verified and redirects are not followed.
+/// Sends HTTP and HTTPS requests in the background. Certificates are verified and redirects are not followed. Its calls
+/// belong to the main thread.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
@@ -36,7 +37,8 @@ public:
     static void send(HttpRequest request, Completion completion);
     /// While on, no completion runs, not even that of an exchange whose answer has come already: they wait, as behind
     /// a network that delays every answer. One that waits past its request's `readTimeout` (on `Clock`'s steady clock),
-    /// also while the frame loop is stopped, runs as the time-out that it would have met, and its answer is lost.
+    /// also while the frame loop is stopped and in any of several holds that it waited through, runs as the time-out
+    /// that it would have met, and its answer is lost.
     /// Turned off, the completions that waited run between the next frames, in the order in which their answers came.
     static void holdCompletions(bool hold);
     /// Aborts the exchanges under way, and ends a hold; their completions are never called.

@@ -169,17 +169,19 @@ void Player::limitStaminaLead()
 {
     // Older versions kept these times in 32 bits, so no record of theirs leads the clock by more: such a record reads
     // as it did. A longer lead comes from a clock set far beyond any date of theirs, or from a damaged record, and
-    // costs no more than that. The times beyond move back together and by whole intervals, so that a running wait
-    // goes on where it stood and a revive time stays on its grid.
+    // costs no more than that. Whichever of the times lies beyond, both move back together and by the same whole
+    // intervals, so that a running wait goes on where it stood and a revive time stays on its grid.
     const std::int64_t latest = staminaClock() + INT_MAX;
-    const std::int64_t beyond = std::max(StaminaCountedTime, StaminaReviveTime) - latest;
-    if (beyond <= 0)
+    // Counted time behind the revive time is none of the wait, as `recoveryTimeNow` counts it.
+    const std::int64_t counted = std::max(StaminaCountedTime, StaminaReviveTime);
+    if (counted <= latest)
         return;
     const std::int64_t back =
-        (beyond + STAMINA_RECOVER_INTERVAL - 1) / STAMINA_RECOVER_INTERVAL * STAMINA_RECOVER_INTERVAL;
-    for (std::int64_t* time : {&StaminaCountedTime, &StaminaReviveTime})
-        if (*time > latest)
-            *time -= back;
+        (counted - latest + STAMINA_RECOVER_INTERVAL - 1) / STAMINA_RECOVER_INTERVAL * STAMINA_RECOVER_INTERVAL;
+    StaminaCountedTime = counted - back;
+    // A wait that began that long before is owed every point already; it stays at the same place in its interval,
+    // and not before the epoch, since a stored time is never negative.
+    StaminaReviveTime = std::max(StaminaReviveTime - back, StaminaReviveTime % STAMINA_RECOVER_INTERVAL);
 }
 
 int Player::getNextLevelExp() const

@@ -190,13 +190,33 @@ TEST_F(HttpClientTest, AHeldAnswerTimesOutOnlyAfterThatMuchTimeHasPassedWhatever
 {
     server.Get("/", [](const auto&, auto& response) { response.body = "answer"; });
     const Serving serving(server);
+    struct Again {
+        float lifted, held; ///< seconds with the hold lifted, and then with it on again
+    };
     const struct {
         double clockSet; ///< as the system's settings would set it, while the answer is held
-        float passed;
-        bool stopped; ///< in the background, where no frame hands over the answer that has come
+        float passed;    ///< held, from the request on; it times out after 30 s
+        bool stopped;    ///< in the background, where no frame hands over the answer that has come
         bool answered;
-    } cases[] = {{3600, 29, false, true}, {-3600, 31, false, false}, {-3600, 31, true, false}, {0, 29, true, true}};
-    for (const auto& [clockSet, passed, stopped, answered] : cases) {
+        std::vector<Again> holdsAfter = {};
+    } cases[] = {
+        {3600, 29, false, true},
+        {-3600, 31, false, false},
+        {-3600, 31, true, false},
+        {0, 29, true, true},
+        // Whichever of several holds the time-out fell in, the answer met it.
+        {0, 40, true, false, {{0, 1}}},
+        {0, 40, true, false, {{0, 0}}},
+        {0, 10, true, false, {{5, 20}, {5, 10}}},
+        {0, 10, true, false, {{0, 10}, {0, 15}}},
+        {0, 20, false, false, {{0, 20}}},
+        // Between them the network answered: in the background the answer is taken in only at the end, but it came.
+        {0, 20, true, true, {{15, 20}}},
+        {0, 20, false, true, {{5, 20}}},
+    };
+    for (const auto& each : cases) {
+        const auto& [clockSet, passed, stopped, answered, holdsAfter] = each;
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
         std::optional<HttpResponse> answer;
         HttpClient::holdCompletions(true);
         HttpClient::send({.url = serving.url("/"), .readTimeout = 30}, [&](const HttpResponse& got) { answer = got; });
@@ -205,10 +225,16 @@ TEST_F(HttpClientTest, AHeldAnswerTimesOutOnlyAfterThatMuchTimeHasPassedWhatever
             Director::getInstance()->stopAnimation();
         Clock::advance(clockSet);
         pass(passed);
+        for (const auto [lifted, held] : holdsAfter) {
+            HttpClient::holdCompletions(false);
+            pass(lifted);
+            HttpClient::holdCompletions(true);
+            pass(held);
+        }
         Director::getInstance()->startAnimation();
         HttpClient::holdCompletions(false);
         step();
-        ASSERT_TRUE(answer) << clockSet;
-        EXPECT_EQ(answer->succeeded(), answered) << clockSet << (stopped ? " stopped " : " ") << answer->error;
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->succeeded(), answered) << answer->error;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/data/ResearchCenter.h"
 
 #include <climits>
+#include <optional>
 #include <random>
 
 namespace vexmoor {
@@ -126,6 +127,10 @@ int playWatchingTheCountdown(int seconds)
 constexpr int BEYOND_32_BITS = 1'000'000'000;
 /// A stored time that 32 bits cannot hold.
 constexpr std::int64_t STORED_BEYOND_32_BITS = 1'000'000'000'000;
+/// The longest lead over the clock that a stored stamina time keeps, as long as any 32-bit record could have.
+constexpr std::int64_t LONGEST_LEAD = INT_MAX;
+/// Beyond it, the clock's seconds are no longer whole.
+constexpr std::int64_t LATEST_CLOCK = std::int64_t{1} << 53;
 
 TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
 {
@@ -135,7 +140,19 @@ TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
         int stamina; ///< after each move, 10 s of play, and a kill
         /// Written into the stored record before the moves, and read by a kill.
         std::vector<std::pair<const char*, std::int64_t>> stored = {};
+        /// Where the clock stands, set in the system's settings, when that record is read; it is set right after the
+        /// case.
+        std::optional<std::int64_t> readAt = {};
+        /// Unless 0, the countdown after the moves, which runs out with a point.
+        int countdown = 0;
     };
+    /// A wait 164 s into its interval, which the times keep wherever they lie.
+    const auto waiting = [](std::int64_t reviveTime) {
+        return std::vector<std::pair<const char*, std::int64_t>>{{"StaminaReviveTime", reviveTime},
+                                                                 {"StaminaCountedTo", reviveTime + 164}};
+    };
+    // At the clock near its end the longest lead reaches 139 s past a whole interval, less than the wait's 164.
+    constexpr std::int64_t LAST_WHOLE_INTERVAL = (LATEST_CLOCK + LONGEST_LEAD) / INTERVAL * INTERVAL;
     const Case cases[] = {
         {"back a day, forward a day less five minutes", {-DAY, DAY - 300}, 0},
         {"back a day, forward an hour and 23 more", {-DAY, HOUR, 23 * HOUR}, 0},
@@ -147,6 +164,21 @@ TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
         {"past it, a day there, and back", {BEYOND_32_BITS, DAY, -BEYOND_32_BITS - DAY}, 40},
         {"a counted time stored beyond 32 bits", {}, 40, {{"StaminaCountedTo", STORED_BEYOND_32_BITS}}},
         {"a revive time stored beyond 32 bits", {}, 0, {{"StaminaReviveTime", STORED_BEYOND_32_BITS}}},
+        {"at clock 0, only the counted time beyond the longest lead", {}, 0, waiting(LONGEST_LEAD - 147), 0, 86},
+        {"at clock 0, both times beyond it", {}, 0, waiting(LONGEST_LEAD + 103), 0, 86},
+        {"at clock 0, a wait that ends just at it", {}, 0, waiting(LONGEST_LEAD - 164), 0, 86},
+        {"at clock 0, only the revive time beyond it, the wait not begun",
+         {},
+         0,
+         {{"StaminaReviveTime", LONGEST_LEAD + 103}, {"StaminaCountedTo", LONGEST_LEAD - 47}},
+         0,
+         INTERVAL},
+        {"the clock near its end, the counted time beyond the longest lead",
+         {},
+         0,
+         waiting(LAST_WHOLE_INTERVAL),
+         LATEST_CLOCK,
+         86},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -155,6 +187,9 @@ TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
         startWaiting(100);
         for (const auto& [name, time] : each.stored)
             Settings::setInteger(Player::TAG(name), time);
+        const std::int64_t clockRight = Clock::now();
+        if (each.readAt)
+            Clock::advance(static_cast<double>(*each.readAt - clockRight));
         if (!each.stored.empty())
             restart();
         for (const int move : each.clockMoves) {
@@ -164,9 +199,18 @@ TEST_F(PlayerTest, MovingTheClockPaysOnlyForTimeThatPassed)
         }
         player().restoreCurrentStamina();
         EXPECT_EQ(player().Stamina, each.stamina);
+        if (each.countdown) {
+            EXPECT_EQ(player().secondsToNextStaminaPoint(), each.countdown);
+            EXPECT_EQ(playWatchingTheCountdown(each.countdown), 1);
+        }
         // Wherever the clock has been, play pays.
         spend();
         EXPECT_EQ(playWatchingTheCountdown(1000), 4);
+        if (each.readAt) { // and what was counted there is forgotten, far from the clock set right
+            Clock::advance(static_cast<double>(clockRight - Clock::now()));
+            for (const char* name : {"StaminaReviveTime", "StaminaCountedTo"})
+                Settings::setInteger(Player::TAG(name), 0);
+        }
     }
 }
 
