@@ -30,6 +30,10 @@ struct NumberMember {
     int Player::*field;
     int missing = 0, min = 0, max = MAX_COUNTER;
 };
+/// Seconds since the epoch. Older versions stored the same numbers in 32 bits.
+struct TimeMember {
+    std::int64_t Player::*field;
+};
 struct FlagMember {
     bool Player::*field;
     bool missing = false;
@@ -40,7 +44,7 @@ struct TextMember {
 };
 struct Member {
     std::string_view name;
-    std::variant<NumberMember, FlagMember, TextMember> form;
+    std::variant<NumberMember, TimeMember, FlagMember, TextMember> form;
 };
 
 constexpr NumberMember unlimited(int Player::*field)
@@ -75,13 +79,13 @@ constexpr Member PLAIN_MEMBERS[]{
     {"MineLevel", between(&Player::MineLevel, 1, MAX_BUILDING_LEVEL)},
     {"CardSlot", between(&Player::CardSlot, 1, Player::MAX_CARD_SLOTS)},
     {"PvPChanceNum", between(&Player::PvPChanceNum, 0, MAX_CHANCES)},
-    {"PvPRcvStartTime", unlimited(&Player::PvPRcvStartTime)},
+    {"PvPRcvStartTime", TimeMember{&Player::PvPRcvStartTime}},
     {"TrialFootmanChance", trialChances(&Player::TrialFootmanChance)},
     {"TrialRiderChance", trialChances(&Player::TrialRiderChance)},
     {"TrialShooterChance", trialChances(&Player::TrialShooterChance)},
     {"TrialNoEndChance", trialChances(&Player::TrialNoEndChance)},
-    {"CoinDrawTime", unlimited(&Player::CoinDrawTime)},
-    {"DiamondDrawTime", unlimited(&Player::DiamondDrawTime)},
+    {"CoinDrawTime", TimeMember{&Player::CoinDrawTime}},
+    {"DiamondDrawTime", TimeMember{&Player::DiamondDrawTime}},
     {"LastRefreshDay", NumberMember{&Player::LastRefreshDay}},
     {"LastRefreshDate", NumberMember{&Player::LastRefreshDate}},
     {"SpecialDrawType", between(&Player::SpecialDrawType, Player::FIVE_STAR_DRAW, Player::SAME_CAMP_DRAW)},
@@ -92,13 +96,13 @@ constexpr Member PLAIN_MEMBERS[]{
     {"PvPTotalWinTimes", NumberMember{&Player::PvPTotalWinTimes}},
     {"PvPTotalLoseTimes", NumberMember{&Player::PvPTotalLoseTimes}},
     {"PvPWeeklyScore", NumberMember{&Player::PvPWeeklyScore}},
-    {"PvPRecoverTime", unlimited(&Player::PvPRecoverTime)},
+    {"PvPRecoverTime", TimeMember{&Player::PvPRecoverTime}},
     {"PvPSpeed", NumberMember{.field = &Player::PvPSpeed, .missing = 1, .min = 1, .max = 3}},
     {"AutoFight", FlagMember{&Player::AutoFight}},
     {"NoEndTrialBestTime", NumberMember{&Player::NoEndTrialBestTime}},
     {"LoginCounter", between(&Player::LoginCounter, 0, Player::SIGN_IN_DAYS)},
     {"LoginID", TextMember{&Player::LoginID}},
-    {"LoginTime", unlimited(&Player::LoginTime)},
+    {"LoginTime", TimeMember{&Player::LoginTime}},
     {"SignInOwed", FlagMember{&Player::SignInOwed}},
     {"TutorialStep", NumberMember{&Player::TutorialStep}},
     {"FirstCardIndex", between(&Player::FirstCardIndex, 0, 2)},
@@ -120,6 +124,11 @@ JSONNode writeMember(const Player& player, const NumberMember& member)
     return player.*member.field;
 }
 
+JSONNode writeMember(const Player& player, const TimeMember& member)
+{
+    return player.*member.field;
+}
+
 JSONNode writeMember(const Player& player, const FlagMember& member)
 {
     return player.*member.field;
@@ -133,6 +142,13 @@ JSONNode writeMember(const Player& player, const TextMember& member)
 void readMember(Player& player, const NumberMember& member, const JSONNode& record, const std::string& key)
 {
     player.*member.field = std::clamp(JSONHelper::optInt(record, key, member.missing), member.min, member.max);
+}
+
+/// A time that 32 bits hold reads as older versions read it, a negative one as 0; a later one, which only this version
+/// writes, reads whole.
+void readMember(Player& player, const TimeMember& member, const JSONNode& record, const std::string& key)
+{
+    player.*member.field = std::clamp<std::int64_t>(JSONHelper::optLong(record, key, 0), 0, Util::LATEST_TIME);
 }
 
 void readMember(Player& player, const FlagMember& member, const JSONNode& record, const std::string& key)

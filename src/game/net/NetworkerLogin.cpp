@@ -16,7 +16,7 @@ namespace {
 
 using enum HttpRequest::Method;
 
-bool isLaterLocalDay(int time, int earlier)
+bool isLaterLocalDay(std::int64_t time, std::int64_t earlier)
 {
     const std::tm day = Util::localTime(time), earlierDay = Util::localTime(earlier);
     return std::pair(day.tm_year, day.tm_yday) > std::pair(earlierDay.tm_year, earlierDay.tm_yday);
@@ -24,7 +24,7 @@ bool isLaterLocalDay(int time, int earlier)
 
 } // namespace
 
-int Networker::decodeUtcTime(const std::string& text)
+std::int64_t Networker::decodeUtcTime(const std::string& text)
 {
     const std::vector<std::string> halves = Util::split(text, 'T');
     if (halves.size() < 2)
@@ -40,7 +40,7 @@ int Networker::decodeUtcTime(const std::string& text)
     fields.tm_hour = Util::toInt(time[0]);
     fields.tm_min = Util::toInt(time[1]);
     const std::time_t seconds = Util::timegm(&fields);
-    return seconds > 0 && seconds <= INT_MAX ? static_cast<int>(seconds) : 0;
+    return seconds > 0 && seconds <= Util::LATEST_TIME ? seconds : 0;
 }
 
 void Networker::cloudLogin(CloudCallback callback, Node* node)
@@ -59,7 +59,7 @@ void Networker::handleCloudLogin(const JSONNode& reply)
     const std::string createdAt = JSONHelper::optString(reply, "createdAt");
     const std::string objectId = JSONHelper::optString(reply, "objectId");
 
-    const auto countDay = [&player](int time) {
+    const auto countDay = [&player](std::int64_t time) {
         // Only a claim on a clock that stood ahead puts the login time on a later day than the back end's; the back
         // end's day is the one claimed, so that its next day begins the next sign-in day and not the clock's.
         if (time > 0 && isLaterLocalDay(player.LoginTime, time)) {

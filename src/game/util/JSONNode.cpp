@@ -42,6 +42,7 @@ bool nestsTooDeeply(std::string_view text)
 JSONNode::JSONNode() : JSONNode(Value{}) {}
 JSONNode::JSONNode(bool value) : JSONNode(Value{value}) {}
 JSONNode::JSONNode(int value) : JSONNode(Value{value}) {}
+JSONNode::JSONNode(std::int64_t value) : JSONNode(Value{value}) {}
 JSONNode::JSONNode(const std::string& value) : JSONNode(Value{value}) {}
 JSONNode::JSONNode(Value value) : m_ptrValue(std::make_shared<Value>(std::move(value))) {}
 

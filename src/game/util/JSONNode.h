@@ -19,6 +19,7 @@ public:
     JSONNode();
     JSONNode(bool value);
     JSONNode(int value);
+    JSONNode(std::int64_t value);
     JSONNode(const std::string& value);
     JSONNode(const char* value) : JSONNode(std::string(value)) {}
 
