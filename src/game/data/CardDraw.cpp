@@ -29,7 +29,7 @@ int rollStars(Card::DrawCard kind, bool firstDraw)
     const StarOdds& odds = kind == Card::COIN_DRAW ? COIN_ODDS : DIAMOND_ODDS;
     const int roll = Util::random(0, STAR_ROLL_MAX);
     const int stars = odds.fewest + (roll >= odds.firstThreshold) + (roll >= odds.secondThreshold);
-    const int lastDrawTime = kind == Card::COIN_DRAW ? player.CoinDrawTime : player.DiamondDrawTime;
+    const std::int64_t lastDrawTime = kind == Card::COIN_DRAW ? player.CoinDrawTime : player.DiamondDrawTime;
     return firstDraw && lastDrawTime < 1 ? std::max(stars, odds.firstDrawMinimum) : stars;
 }
 

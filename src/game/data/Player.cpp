@@ -20,9 +20,6 @@ constexpr int BASE_LEVEL_EXP = 40, MAX_LEVEL_EXP = 500;
 constexpr int MIN_LEVEL_UP_STAMINA = 20, MAX_LEVEL_UP_STAMINA = 60, EXP_PER_LEVEL_UP_STAMINA = 6;
 /// Seconds of stamina recovery counted ahead of the clock that a kill may lose at most.
 constexpr int STORE_COUNTED_TIME_EVERY = 60;
-/// The clock is a double, whose seconds stop being whole beyond this; far below it, too, any lead and any time seen
-/// can be added to a stamina time without overflow.
-constexpr std::int64_t LATEST_STAMINA_TIME = std::int64_t{1} << 53;
 
 std::unique_ptr<Player>& instance()
 {
@@ -35,11 +32,11 @@ std::int64_t startOfRecoveryInterval(std::int64_t time)
     return time - time % Player::STAMINA_RECOVER_INTERVAL;
 }
 
-/// The wall clock that stamina recovers on. Unlike `Util::now()` it goes on past the largest 32-bit time, so that
-/// neither a clock set beyond it nor the time played while it stands there is lost to a clamp.
+/// The wall clock that stamina recovers on: the game's, which goes on past the largest 32-bit time, so that neither a
+/// clock set beyond it nor the time played while it stands there is lost to a clamp.
 std::int64_t staminaClock()
 {
-    return std::clamp<std::int64_t>(Clock::now(), 0, LATEST_STAMINA_TIME);
+    return Util::now();
 }
 
 } // namespace

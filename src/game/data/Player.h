@@ -20,7 +20,8 @@
 namespace vexmoor {
 
 /// The one record of the person playing. Screens change it directly and then call `save2Flash`; only stamina, which
-/// has stored keys of its own, is written as it changes. The team level is `LV` and the arena score `Score`.
+/// has stored keys of its own, is written as it changes. The team level is `LV` and the arena score `Score`. Its times
+/// are seconds since the epoch in 64 bits, as `Util::now` gives them, so that they go on past 2038.
 class Player : public People, public Networker {
 public:
     static constexpr int STAMINA_RECOVER_INTERVAL = 250; ///< seconds per point
@@ -117,7 +118,7 @@ public:
     int m_nHardChapter = 1, m_nHardMission = 1;
     int CardSlot = 3;
     int PvPChanceNum = 5;
-    int PvPRcvStartTime = 0;
+    std::int64_t PvPRcvStartTime = 0; ///< when the wait for the next arena chance began
     int TrialFootmanChance = DAILY_TRIAL_CHANCES;
     int TrialRiderChance = DAILY_TRIAL_CHANCES;
     int TrialShooterChance = DAILY_TRIAL_CHANCES;
@@ -126,8 +127,8 @@ public:
     int FortLevel = 1, MineLevel = 1;
     std::vector<int> NormalStar, HardStar; ///< at index stage - 1
     std::vector<int> ClearChance;          ///< at index stage - 1; a stage beyond the list has all its chances
-    int CoinDrawTime = 0;
-    int DiamondDrawTime = 0;                                           ///< when the special draw last changed
+    std::int64_t CoinDrawTime = 0;
+    std::int64_t DiamondDrawTime = 0;                                  ///< when the special draw last changed
     std::vector<DailyMission> m_vDailyMissions = freshDailyMissions(); ///< always nine
     std::vector<PrimeMission> m_vPrimeMissions = freshPrimeMissions(); ///< always seven
     int PvPRank = 0;
@@ -137,7 +138,7 @@ public:
     int SameUnitCamp = 3;
     int PvPTotalWinTimes = 0, PvPTotalLoseTimes = 0;
     int PvPWeeklyScore = 0;
-    int PvPRecoverTime = 0;
+    std::int64_t PvPRecoverTime = 0;
     int PvPSpeed = 1;
     bool AutoFight = false;
     int NoEndTrialBestTime = 0;
@@ -145,7 +146,7 @@ public:
     int LoginCounter = 0; ///< the sign-in day, from 1 once a login has been answered
     /// The back end's time of the login that began the sign-in day. Only the back end's times go here: they are
     /// compared with the back end's times of later logins alone.
-    int LoginTime = 0;
+    std::int64_t LoginTime = 0;
     bool SignInOwed = false; ///< the sign-in day `LoginCounter` has begun and its reward is not claimed yet
     /// The device's time of a sign-in claimed before the login of its start was answered, 0 if none. Until a login
     /// answers, nobody knows which of the back end's days the claim paid; the device's clock is compared only with

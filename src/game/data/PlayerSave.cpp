@@ -30,7 +30,7 @@ struct NumberMember {
     int Player::*field;
     int missing = 0, min = 0, max = MAX_COUNTER;
 };
-/// A time that is whole past 2038: never negative.
+/// Seconds since the epoch. Older versions stored the same numbers in 32 bits.
 struct TimeMember {
     std::int64_t Player::*field;
 };
@@ -79,13 +79,13 @@ constexpr Member PLAIN_MEMBERS[]{
     {"MineLevel", between(&Player::MineLevel, 1, MAX_BUILDING_LEVEL)},
     {"CardSlot", between(&Player::CardSlot, 1, Player::MAX_CARD_SLOTS)},
     {"PvPChanceNum", between(&Player::PvPChanceNum, 0, MAX_CHANCES)},
-    {"PvPRcvStartTime", unlimited(&Player::PvPRcvStartTime)},
+    {"PvPRcvStartTime", TimeMember{&Player::PvPRcvStartTime}},
     {"TrialFootmanChance", trialChances(&Player::TrialFootmanChance)},
     {"TrialRiderChance", trialChances(&Player::TrialRiderChance)},
     {"TrialShooterChance", trialChances(&Player::TrialShooterChance)},
     {"TrialNoEndChance", trialChances(&Player::TrialNoEndChance)},
-    {"CoinDrawTime", unlimited(&Player::CoinDrawTime)},
-    {"DiamondDrawTime", unlimited(&Player::DiamondDrawTime)},
+    {"CoinDrawTime", TimeMember{&Player::CoinDrawTime}},
+    {"DiamondDrawTime", TimeMember{&Player::DiamondDrawTime}},
     {"LastRefreshDay", NumberMember{&Player::LastRefreshDay}},
     {"LastRefreshDate", NumberMember{&Player::LastRefreshDate}},
     {"SpecialDrawType", between(&Player::SpecialDrawType, Player::FIVE_STAR_DRAW, Player::SAME_CAMP_DRAW)},
@@ -96,13 +96,13 @@ constexpr Member PLAIN_MEMBERS[]{
     {"PvPTotalWinTimes", NumberMember{&Player::PvPTotalWinTimes}},
     {"PvPTotalLoseTimes", NumberMember{&Player::PvPTotalLoseTimes}},
     {"PvPWeeklyScore", NumberMember{&Player::PvPWeeklyScore}},
-    {"PvPRecoverTime", unlimited(&Player::PvPRecoverTime)},
+    {"PvPRecoverTime", TimeMember{&Player::PvPRecoverTime}},
     {"PvPSpeed", NumberMember{.field = &Player::PvPSpeed, .missing = 1, .min = 1, .max = 3}},
     {"AutoFight", FlagMember{&Player::AutoFight}},
     {"NoEndTrialBestTime", NumberMember{&Player::NoEndTrialBestTime}},
     {"LoginCounter", between(&Player::LoginCounter, 0, Player::SIGN_IN_DAYS)},
     {"LoginID", TextMember{&Player::LoginID}},
-    {"LoginTime", unlimited(&Player::LoginTime)},
+    {"LoginTime", TimeMember{&Player::LoginTime}},
     {"SignInOwed", FlagMember{&Player::SignInOwed}},
     {"SignInClaimTime", TimeMember{&Player::SignInClaimTime}},
     {"TutorialStep", NumberMember{&Player::TutorialStep}},
@@ -145,9 +145,11 @@ void readMember(Player& player, const NumberMember& member, const JSONNode& reco
     player.*member.field = std::clamp(JSONHelper::optInt(record, key, member.missing), member.min, member.max);
 }
 
+/// A time that 32 bits hold reads as older versions read it, a negative one as 0; a later one, which only this version
+/// writes, reads whole.
 void readMember(Player& player, const TimeMember& member, const JSONNode& record, const std::string& key)
 {
-    player.*member.field = std::max<std::int64_t>(JSONHelper::optLong(record, key, 0), 0);
+    player.*member.field = std::clamp<std::int64_t>(JSONHelper::optLong(record, key, 0), 0, Util::LATEST_TIME);
 }
 
 void readMember(Player& player, const FlagMember& member, const JSONNode& record, const std::string& key)

@@ -31,12 +31,12 @@ void ResearchCenter::restoreResearch()
     if (!running)
         return;
 
-    const int now = Util::now();
+    const std::int64_t now = Util::now();
     s_nResearchingIndex = static_cast<int>(index);
     s_nResearchPeriod = runningItem().m_nPeriod;
-    s_nResearchStartTime = static_cast<int>(
-        std::min<std::int64_t>(std::max<std::int64_t>(Settings::getInteger(Player::TAG(START_TIME_KEY)), 0), now));
-    s_nResearchTimeTick = now - s_nResearchStartTime;
+    s_nResearchStartTime = std::clamp<std::int64_t>(Settings::getInteger(Player::TAG(START_TIME_KEY)), 0, now);
+    // Any time beyond the period completes the research all the same.
+    s_nResearchTimeTick = static_cast<int>(std::min<std::int64_t>(now - s_nResearchStartTime, s_nResearchPeriod));
     if (s_nResearchTimeTick >= s_nResearchPeriod)
         researchComplete();
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/Layer.h"
 #include "game/Prelude.h"
 
+#include <cstdint>
+
 namespace vexmoor {
 
 /// The running research: its clock, its stored keys and its completion, and a layer that shows its countdown.
@@ -13,7 +15,7 @@ public:
     static inline int s_researchState = IDLE;
     static inline int s_nResearchingIndex = 0;
     static inline int s_nResearchPeriod = 0;
-    static inline int s_nResearchStartTime = 0;
+    static inline std::int64_t s_nResearchStartTime = 0;
     static inline int s_nResearchTimeTick = 0;
 
     /// Picks up the research named by the stored keys, and completes it if its time has passed.

@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 #include "game/data/CardList.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ public:
     };
 
     static CloudParam s_CloudParam;
-    static inline int s_timeStamp = 0; ///< the end of the weekly list's window
+    static inline std::int64_t s_timeStamp = 0; ///< the end of the weekly list's window
     static inline std::string s_strGiftCode;
     static const std::vector<std::wstring> PREFIX_NAME, SUFFIX_NAME;
 
@@ -95,8 +96,8 @@ public:
     static std::string getTeamFieldString(const CardRange& cards);
     static int getTeamGearScore(const CardRange& cards);
     /// Reads a server date to the minute; 0 when it is malformed.
-    static int decodeUtcTime(const std::string& text);
-    static std::string formatCloudDate(int seconds);
+    static std::int64_t decodeUtcTime(const std::string& text);
+    static std::string formatCloudDate(std::int64_t seconds);
     /// Percent-encodes one component of a path or a query.
     static std::string EncodeURL(const std::string& text);
     static char Dec2HexChar(short digit);

@@ -7,7 +7,6 @@
 #include "game/util/JSONHelper.h"
 #include "game/util/Util.h"
 
-#include <climits>
 #include <utility>
 
 namespace vexmoor {
@@ -16,7 +15,7 @@ namespace {
 
 using enum HttpRequest::Method;
 
-bool isLaterLocalDay(int time, int earlier)
+bool isLaterLocalDay(std::int64_t time, std::int64_t earlier)
 {
     const std::tm day = Util::localTime(time), earlierDay = Util::localTime(earlier);
     return std::pair(day.tm_year, day.tm_yday) > std::pair(earlierDay.tm_year, earlierDay.tm_yday);
@@ -27,12 +26,12 @@ bool isLaterLocalDay(int time, int earlier)
 bool claimedOnThisDay(const Player& player)
 {
     return player.SignInClaimTime > 0 &&
-           (player.m_bSignInClaimedThisRun || Util::daysUntil(static_cast<int>(player.SignInClaimTime)) == 0);
+           (player.m_bSignInClaimedThisRun || Util::daysUntil(player.SignInClaimTime) == 0);
 }
 
 } // namespace
 
-int Networker::decodeUtcTime(const std::string& text)
+std::int64_t Networker::decodeUtcTime(const std::string& text)
 {
     const std::vector<std::string> halves = Util::split(text, 'T');
     if (halves.size() < 2)
@@ -48,7 +47,7 @@ int Networker::decodeUtcTime(const std::string& text)
     fields.tm_hour = Util::toInt(time[0]);
     fields.tm_min = Util::toInt(time[1]);
     const std::time_t seconds = Util::timegm(&fields);
-    return seconds > 0 && seconds <= INT_MAX ? static_cast<int>(seconds) : 0;
+    return seconds > 0 && seconds <= Util::LATEST_TIME ? seconds : 0;
 }
 
 void Networker::cloudLogin(CloudCallback callback, Node* node)
@@ -68,7 +67,7 @@ void Networker::handleCloudLogin(const JSONNode& reply)
     const std::string objectId = JSONHelper::optString(reply, "objectId");
 
     bool changed = false;
-    const auto countDay = [&player, &changed](int time) {
+    const auto countDay = [&player, &changed](std::int64_t time) {
         // A login time on a later day than the back end's was kept by an older version from a claim on a clock that
         // stood ahead; the back end's day is the one claimed, so that its next day begins the next sign-in day.
         if (time > 0 && isLaterLocalDay(player.LoginTime, time)) {

@@ -34,14 +34,14 @@ std::string listLimit()
     return "limit=" + Util::TtoS(LIST_LENGTH);
 }
 
-JSONNode cloudDate(int seconds)
+JSONNode cloudDate(std::int64_t seconds)
 {
     return JSONNode::object({{"__type", "Date"}, {"iso", Networker::formatCloudDate(seconds)}});
 }
 
 } // namespace
 
-std::string Networker::formatCloudDate(int seconds)
+std::string Networker::formatCloudDate(std::int64_t seconds)
 {
     const std::time_t moment = seconds;
     std::tm fields{};

@@ -149,15 +149,18 @@ public:
     // Dates, in local time unless said otherwise
 
     enum Weekday { SUNDAY, MONDAY, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY };
-    /// Seconds since the epoch, as the record stores them.
-    static int now();
-    static std::tm localTime(int seconds);
+    /// The latest time that `now` gives. The clock is a double, whose seconds stop being whole beyond it; far below
+    /// it, too, a time plus any lead or wait that the game adds to it cannot overflow.
+    static constexpr std::int64_t LATEST_TIME = std::int64_t{1} << 53;
+    /// Seconds since the epoch, as the record stores them: never negative, and no later than `LATEST_TIME`.
+    static std::int64_t now();
+    static std::tm localTime(std::int64_t seconds);
     static int getCurrentDay();
     static int getCurrentDayOfWeek();
     /// The (month, day) that is `days` after today.
     static std::pair<int, int> getMonthAndDay(int days);
     /// Calendar days from today to the day of `seconds`; negative for a day gone by.
-    static int daysUntil(int seconds);
+    static int daysUntil(std::int64_t seconds);
     /// Seconds since the epoch of a calendar time in UTC.
     static std::time_t timegm(const std::tm* time);
 

@@ -6,7 +6,6 @@
 #include "game/data/Player.h"
 
 #include <chrono>
-#include <climits>
 
 namespace vexmoor {
 
@@ -86,13 +85,13 @@ void Util::refreshDaily()
     player.save2Flash();
 }
 
-int Util::now()
+std::int64_t Util::now()
 {
     // Never negative, so that the difference of two times cannot overflow.
-    return static_cast<int>(std::clamp<std::time_t>(Clock::now(), 0, INT_MAX));
+    return std::clamp<std::int64_t>(Clock::now(), 0, LATEST_TIME);
 }
 
-std::tm Util::localTime(int seconds)
+std::tm Util::localTime(std::int64_t seconds)
 {
     const std::time_t moment = seconds;
     std::tm fields{};
@@ -117,7 +116,7 @@ std::pair<int, int> Util::getMonthAndDay(int days)
     return {static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
 }
 
-int Util::daysUntil(int seconds)
+int Util::daysUntil(std::int64_t seconds)
 {
     return static_cast<int>((calendarDay(localTime(seconds)) - calendarDay(localTime(now()))).count());
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -81,8 +82,9 @@ TEST_F(SaveTest, EveryMemberIsReadIntoItsFieldAndWrittenBackTheSame)
     const Player& p = player();
     EXPECT_EQ(p.Serialize(), playedRecord().dump());
 
-    EXPECT_THAT((std::array{p.Score, p.LV, p.Diamond, p.Coin, p.FortLevel, p.MineLevel, p.PvPRecoverTime}),
-                ElementsAre(8, 13, 15, 16, 18, 19, 72));
+    EXPECT_THAT((std::array{p.Score, p.LV, p.Diamond, p.Coin, p.FortLevel, p.MineLevel}),
+                ElementsAre(8, 13, 15, 16, 18, 19));
+    EXPECT_EQ(p.PvPRecoverTime, 72);
     EXPECT_EQ(p.ExchangedGiftCodeType, "0,7");
     EXPECT_EQ(p.LastRefreshDate, 20454);
     EXPECT_TRUE(p.SignInOwed);
@@ -114,6 +116,47 @@ TEST_F(SaveTest, ARecordWrittenBeforeTheNewestMembersLoadsWithTheirDefaults)
     EXPECT_EQ(player().PendingGiftCode, "");
     EXPECT_EQ(player().PvPRecoverTime, 72);
     EXPECT_EQ(player().getCoin(), 16);
+}
+
+TEST_F(SaveTest, TimesReadAsEarlierVersionsReadThemAndGoOnWholePast32Bits)
+{
+    const std::pair<const char*, std::int64_t Player::*> times[]{
+        {"_31", &Player::PvPRcvStartTime}, {"_22", &Player::CoinDrawTime}, {"_23", &Player::DiamondDrawTime},
+        {"_72", &Player::PvPRecoverTime},  {"_45", &Player::LoginTime},
+    };
+    // (stored, read)
+    const std::pair<Json, std::int64_t> values[]{
+        // within what earlier versions held, read as they read them
+        {45, 45},
+        {-1, 0},
+        {INT_MAX, INT_MAX},
+        {"1800000000", 1'800'000'000},
+        // beyond what they could hold
+        {std::int64_t{INT_MAX} + 1, std::int64_t{INT_MAX} + 1},
+        {4'107'499'200, 4'107'499'200}, // 2100-02-28 12:00 UTC
+        {Util::LATEST_TIME, Util::LATEST_TIME},
+        {Util::LATEST_TIME + 1, Util::LATEST_TIME},
+        {1e300, Util::LATEST_TIME},
+    };
+    for (const auto& [stored, read] : values) {
+        SCOPED_TRACE(stored.dump());
+        Json record = playedRecord();
+        for (const auto& [key, field] : times)
+            record[key] = stored;
+        store(record.dump());
+        restart();
+        for (const auto& [key, field] : times)
+            EXPECT_EQ(player().*field, read) << key;
+
+        player().save2Flash();
+        const Json written = Json::parse(Settings::getString("_0"));
+        for (const auto& [key, field] : times)
+            EXPECT_TRUE(written[key].is_number_integer() && written[key].get<std::int64_t>() == read) << key;
+        restart(); // which takes the record only with its digest
+        EXPECT_EQ(player().getCoin(), 16);
+        for (const auto& [key, field] : times)
+            EXPECT_EQ(player().*field, read) << key;
+    }
 }
 
 /// A record's stamina as the version before counted time was kept stored it, and what it must come to.

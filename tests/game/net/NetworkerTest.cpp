@@ -443,7 +443,7 @@ TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheCl
             Clock::makeVirtual(backEnd + deviceAhead);
             player().LoginID = "L";
             player().LoginCounter = 2;
-            player().LoginTime = static_cast<int>(backEnd - 2 * DAY);
+            player().LoginTime = backEnd - 2 * DAY;
             player().SignInOwed = true;
             player().updateDiamond(-player().getDiamond());
             player().updateCoin(-player().getCoin());
@@ -504,25 +504,30 @@ TEST_F(NetworkerTest, AnOwedDayPaysOnceWhicheverComesFirstTheLoginsAnswerOrTheCl
 TEST_F(NetworkerTest, SignInDaysAreTheBackEndsDaysWhateverTheDevicesClockSays)
 {
     constexpr int HOUR = 3600, DAY = 24 * HOUR, DAYS = 7, MINUTES_BETWEEN_STARTS = 30;
-    constexpr std::int64_t FIRST_MIDNIGHT = 1736899200; // 2025-01-15 00:00 UTC, on the back end's clock
+    // On the back end's clock: 2025-01-15 00:00 UTC, and 2038-01-16 00:00 UTC, whose week goes past what 32 bits hold.
+    constexpr std::int64_t FIRST_MIDNIGHTS[]{1736899200, 2147212800};
     struct Offset {
         int deviceAhead, startHour; ///< the device's clock against the back end's, and the back end's hour of a start
     };
     constexpr Offset OFFSETS[]{{-48 * HOUR, 10}, {-3 * HOUR, 1}, {0, 12}, {3 * HOUR, 22}, {48 * HOUR, 10}};
     own(Kinds::SwordMan);
     for (const auto [deviceAhead, startHour] : OFFSETS) {
-        for (const int startsADay : {1, 2}) {
+        for (const auto& [startsADay, firstMidnight] :
+             {std::pair(1, FIRST_MIDNIGHTS[0]), std::pair(2, FIRST_MIDNIGHTS[0]), std::pair(1, FIRST_MIDNIGHTS[1]),
+              std::pair(2, FIRST_MIDNIGHTS[1])}) {
             SCOPED_TRACE(testing::Message() << "the device " << deviceAhead / HOUR << " h ahead, starts at "
-                                            << startHour << ":00 of the back end's day, " << startsADay << " a day");
+                                            << startHour << ":00 of the back end's day, " << startsADay
+                                            << " a day, from " << backEndDate(firstMidnight));
             player().LoginID.clear();
-            player().LoginCounter = player().LoginTime = 0;
+            player().LoginCounter = 0;
+            player().LoginTime = 0;
             player().SignInOwed = false;
             player().save2Flash();
             std::vector<int> opened(DAYS), counters(DAYS);
             for (int day = 0; day < DAYS; ++day) {
                 for (int start = 0; start < startsADay; ++start) {
                     const std::int64_t backEnd =
-                        FIRST_MIDNIGHT + day * DAY + startHour * HOUR + start * MINUTES_BETWEEN_STARTS * 60;
+                        firstMidnight + day * DAY + startHour * HOUR + start * MINUTES_BETWEEN_STARTS * 60;
                     Clock::makeVirtual(backEnd + deviceAhead);
                     answerWith(day == 0 ? Json{{"objectId", "L"}, {"createdAt", backEndDate(backEnd)}}.dump()
                                         : Json{{"updatedAt", backEndDate(backEnd)}}.dump());

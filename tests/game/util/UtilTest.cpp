@@ -162,6 +162,45 @@ TEST_F(UtilTest, TheDailyResetComesOnEveryNewLocalDate)
     }
 }
 
+TEST_F(UtilTest, TheDaysGoOnPastTheLastSecondThat32BitsHoldAndPastFebruaryIn2100)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t PAST_32_BITS = std::int64_t{INT_MAX} + 1; // 2038-01-19 03:14:08 UTC, a Tuesday
+    constexpr std::int64_t TODAY = 1768392000;                       // 2026-01-14 12:00, a Wednesday
+    constexpr std::int64_t FEBRUARY_27_2100 = 4107412800, MARCH_1_2100 = 4107542400; // at 12:00 and at 0:00
+    struct Case {
+        const char* name;
+        std::int64_t lastReset, now;
+        bool newDay;
+        std::pair<int, int> tomorrow;
+        int weekday;
+    };
+    const Case cases[]{
+        {"today", TODAY, TODAY + DAY, true, {1, 16}, Util::THURSDAY},
+        {"the day before to the last second", INT_MAX - DAY, INT_MAX, true, {1, 20}, Util::TUESDAY},
+        {"the last second to the next, on the same day", INT_MAX, PAST_32_BITS, false, {1, 20}, Util::TUESDAY},
+        // An earlier version ran every reset past it at its last second, and stored that day.
+        {"a day past, from a reset of an earlier version", INT_MAX, PAST_32_BITS + DAY, true, {1, 21}, Util::WEDNESDAY},
+        {"four days past", PAST_32_BITS + 3 * DAY, PAST_32_BITS + 4 * DAY, true, {1, 24}, Util::SATURDAY},
+        {"to 2100-02-28, no leap day", FEBRUARY_27_2100, FEBRUARY_27_2100 + DAY, true, {3, 1}, Util::SUNDAY},
+        {"to the first of March", FEBRUARY_27_2100 + DAY, MARCH_1_2100, true, {3, 2}, Util::MONDAY},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Clock::makeVirtual(static_cast<double>(each.lastReset));
+        Util::refreshDaily();
+        restart();
+        Clock::makeVirtual(static_cast<double>(each.now));
+        EXPECT_EQ(Util::now(), each.now);
+        EXPECT_EQ(Util::needRefreshDaily(), each.newDay);
+        EXPECT_EQ(Util::daysUntil(each.lastReset), each.lastReset / DAY - each.now / DAY);
+        EXPECT_EQ(Util::getMonthAndDay(1), each.tomorrow);
+        EXPECT_EQ(Util::getCurrentDayOfWeek(), each.weekday);
+        Util::refreshDaily();
+        EXPECT_EQ(player().LastRefreshDate, each.now / DAY);
+    }
+}
+
 TEST_F(UtilTest, ARecordWithoutTheDateOfItsLastResetIsCheckedByTheDayOnceAndThenByTheDate)
 {
     setDate(2025, 1, 15);

@@ -16,8 +16,6 @@
 #include "game/util/Util.h"
 #include "platform/Analytics.h"
 
-#include <climits>
-
 namespace vexmoor {
 namespace {
 
@@ -60,9 +58,7 @@ std::int64_t secondsToNextSpecial()
 int daysToNextSpecial()
 {
     constexpr int DAYS_PER_WEEK = 7;
-    const auto due =
-        std::clamp<std::int64_t>(Player::getInstance()->DiamondDrawTime + SPECIAL_DRAW_SECONDS, 0, INT_MAX);
-    const int daysToDue = Util::daysUntil(static_cast<int>(due));
+    const int daysToDue = Util::daysUntil(Player::getInstance()->DiamondDrawTime + SPECIAL_DRAW_SECONDS);
     const int daysToTuesday = (Util::TUESDAY - Util::getCurrentDayOfWeek() + DAYS_PER_WEEK - 1) % DAYS_PER_WEEK + 1;
     return std::max(0, std::min(daysToDue, daysToTuesday));
 }

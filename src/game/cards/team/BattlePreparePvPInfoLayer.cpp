@@ -50,17 +50,18 @@ bool BattlePreparePvPInfoLayer::init(BattlePreparingLayer* owner)
 void BattlePreparePvPInfoLayer::initPvPChanceNumber()
 {
     auto* player = Player::getInstance();
-    const int now = Util::now();
+    const std::int64_t now = Util::now();
     // A clock that was set back starts the wait anew, and takes nothing away.
-    player->PvPRcvStartTime = std::clamp(player->PvPRcvStartTime, 0, std::max(now, 0));
-    const int regained = (now - player->PvPRcvStartTime) / RECOVER_SECONDS;
+    player->PvPRcvStartTime = std::clamp<std::int64_t>(player->PvPRcvStartTime, 0, now);
+    const std::int64_t regained = (now - player->PvPRcvStartTime) / RECOVER_SECONDS;
     if (regained >= MAX_PVP_CHANCE_NUM - player->PvPChanceNum) {
         player->PvPChanceNum = MAX_PVP_CHANCE_NUM;
         return;
     }
-    player->PvPChanceNum += regained;
+    // Fewer than the chances missing, and less than one wait left.
+    player->PvPChanceNum += static_cast<int>(regained);
     player->PvPRcvStartTime += regained * RECOVER_SECONDS;
-    secondsLeft = RECOVER_SECONDS - (now - player->PvPRcvStartTime);
+    secondsLeft = static_cast<int>(RECOVER_SECONDS - (now - player->PvPRcvStartTime));
 }
 
 void BattlePreparePvPInfoLayer::initWidgets()
