@@ -4,6 +4,7 @@
 #include "cloud/Store.h"
 #include "game/battle/units/Unit.h"
 #include "game/frontend/popups/SettingLayer.h"
+#include "game/net/Networker.h"
 #include "support/EngineTest.h"
 
 #include <httplib.h>
@@ -258,6 +259,32 @@ TEST_F(CloudServerTest, AGiftCodeIsFoundByItsCodeAndDeletedOnce)
     EXPECT_EQ(found["Sequence"], 7);
     for (const int status : {200, 404})
         EXPECT_EQ(ask("DELETE", "GiftCode/" + found["objectId"].get<std::string>()).status, status);
+}
+
+TEST_F(CloudServerTest, ARowIsFoundByItsIdAsTheGameEncodesItInThePath)
+{
+    // Rows written by hand may have ids of any kind.
+    const std::string ids[]{"hand code 1", "50%off", "a+b", "a/b", "v1..2", "\xe5\x90\x8d \xc3\xbc", "%zz"};
+    {
+        cloud::Sqlite database(file);
+        for (const std::string& id : ids) {
+            database.run("INSERT INTO Player (objectId, Name) VALUES (?, 'a')", {id});
+            database.run("INSERT INTO GiftCode (objectId, Code, Sequence, Type) VALUES (?, ?, 7, '0,30,0')", {id, id});
+        }
+    }
+    for (const std::string& id : ids) {
+        const std::string sent = vexmoor::Networker::EncodeURL(id);
+        EXPECT_EQ(ask("PUT", "Player/" + sent, R"({"Score":1})").status, 200) << sent;
+        for (const int status : {200, 404})
+            EXPECT_EQ(ask("DELETE", "GiftCode/" + sent).status, status) << sent;
+    }
+    EXPECT_EQ(ask("PUT", "Player/a+b", R"({"Score":2})").status, 200) << "a plus in a path is a plus";
+    for (const std::string sent : {"%zz", "%", "a%4"}) {
+        const Answer answer = ask("PUT", "Player/" + sent, R"({"Score":3})");
+        EXPECT_EQ(answer.status, 400) << sent;
+        EXPECT_TRUE(answer.body.contains("error")) << sent;
+    }
+    EXPECT_EQ(ask("GET", R"(Player?where={"Score":3}&&count=1)").body["count"], 0);
 }
 
 TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOtherIs)
