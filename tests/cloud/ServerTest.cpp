@@ -79,13 +79,17 @@ protected:
         return socket;
     }
 
-    /// Deletes a row with the header lines given, byte for byte.
-    Answer removeWith(const std::string& place, const std::string& headerLines) const
+    /// Sends the parts of a request byte for byte, with `pause` between them, and reads what the server answers before
+    /// it closes; no status if it answers nothing. After the last part the caller sends nothing more.
+    Answer exchange(const std::vector<std::string>& parts, std::chrono::milliseconds pause = {}) const
     {
-        const std::string head =
-            "DELETE /1.1/classes/" + place + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headerLines + "\r\n";
         const int socket = connected();
-        EXPECT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+        for (const std::string& part : parts) {
+            if (&part != &parts.front())
+                std::this_thread::sleep_for(pause);
+            ::send(socket, part.data(), part.size(), MSG_NOSIGNAL); // the server may have closed by then
+        }
+        ::shutdown(socket, SHUT_WR);
         std::string reply;
         std::array<char, 4096> buffer;
         for (ssize_t count; (count = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
@@ -95,6 +99,12 @@ protected:
         if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
             return {};
         return {std::stoi(reply.substr(9, 3)), json::parse(reply.substr(body + 4), nullptr, false)};
+    }
+
+    /// Deletes a row with the header lines given, byte for byte.
+    Answer removeWith(const std::string& place, const std::string& headerLines) const
+    {
+        return exchange({"DELETE /1.1/classes/" + place + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headerLines + "\r\n"});
     }
 
     std::string names(const std::string& query) const
@@ -219,7 +229,7 @@ TEST_F(CloudServerTest, AStrangerCannotMakeItReadOrWriteWithoutEnd)
     for (int line = 0; line < 100; ++line)
         flood.emplace("Padding", std::string(4000, 'a'));
     const auto flooded = client.Get("/1.1/classes/Player", flood);
-    EXPECT_TRUE(!flooded || flooded->status == 400);
+    EXPECT_TRUE(!flooded || flooded->status == 431);
     EXPECT_EQ(ask("GET", "Player").status, 200);
 }
 
@@ -377,6 +387,78 @@ TEST_F(CloudServerTest, ADeletesKeyIsKeptAsItWasSentOrRefusedWithTheRowLeft)
             EXPECT_EQ(removeWith(row, keyed(other)).status, 404) << shown;
         }
     }
+}
+
+TEST_F(CloudServerTest, ARequestNotReadWholeIsAnsweredAsHttpSaysAndNeverAsARefusal)
+{
+    {
+        cloud::Store store(file);
+        for (const char* code : {"RESENT", "FIRST"})
+            ASSERT_EQ(cloud::addGiftCode(store, {code, 7, 0, 30}), "");
+    }
+    const std::string resent = giftCodeRow("RESENT"), first = giftCodeRow("FIRST");
+    const std::string player = "Player/" + addPlayer({{"Name", "a"}});
+    const std::string app = "X-AVOSCloud-Application-Id: id\r\nX-AVOSCloud-Application-Key: key\r\n";
+    const auto request = [&](const std::string& line, const std::string& headerLines, const std::string& body = "") {
+        return line + " HTTP/1.1\r\n" + app + headerLines + "\r\n" + body;
+    };
+    const auto deleting = [&](const std::string& row) {
+        return request("DELETE /1.1/classes/" + row, "Idempotency-Key: mine\r\n");
+    };
+    const auto renaming = [&](const std::string& headerLines, const std::string& name) {
+        const std::string body = json{{"Name", name}}.dump();
+        return request("PUT /1.1/classes/" + player,
+                       headerLines + "Content-Length: " + std::to_string(body.size()) + "\r\n", body);
+    };
+    const auto lines = [](int count, std::size_t length) {
+        std::string all;
+        for (int line = 0; line < count; ++line)
+            all += "Padding: " + std::string(length, 'p') + "\r\n";
+        return all;
+    };
+    const auto cutAt = [](const std::string& whole, std::size_t at) {
+        return std::vector{whole.substr(0, at), whole.substr(at)};
+    };
+    ASSERT_EQ(exchange({deleting(resent)}).status, 200) << "carried out, and its answer lost";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> parts;
+        int status; ///< none for no answer
+    } cases[] = {
+        {"the delete sent again, its head late", cutAt(deleting(resent), deleting(resent).find("Idempotency")), 408},
+        {"a first delete, its head late", cutAt(deleting(first), deleting(first).find("Idempotency")), 408},
+        {"a first delete, its request line late", cutAt(deleting(first), 20), 408},
+        {"a body late", cutAt(renaming("", "b"), renaming("", "b").size() - 3), 408},
+        {"a head of more than 64 KiB", {request("GET /1.1/classes/Player", lines(17, 4000))}, 431},
+        {"a header line of more than 8 KiB", {request("GET /1.1/classes/Player", lines(1, 8200))}, 431},
+        {"a request line of more than 64 KiB",
+         {request("GET /1.1/classes/Player?" + std::string(70000, 'a'), "")},
+         414},
+        {"a body beyond 64 KiB in all", {renaming(lines(13, 4000), std::string(14000, 'c'))}, 413},
+        {"a head that its caller cut off", {deleting(first).substr(0, 80)}, 0},
+    };
+    // At once, as each one that is late waits out the time that a connection has.
+    std::vector<Answer> answers(std::size(cases));
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t number = 0; number < std::size(cases); ++number)
+            callers.emplace_back(
+                [&, number] { answers[number] = exchange(cases[number].parts, std::chrono::milliseconds(5500)); });
+    }
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const int status = cases[number].status;
+        EXPECT_EQ(answers[number].status, status) << cases[number].what;
+        if (status != 0) {
+            EXPECT_TRUE(answers[number].body["code"] == status && answers[number].body.contains("error"))
+                << cases[number].what;
+        }
+    }
+
+    EXPECT_EQ(names(""), "a") << "nothing that was not read whole was carried out";
+    EXPECT_EQ(exchange({deleting(first)}).status, 200) << "the code is paid once, when its delete arrives whole";
+    EXPECT_EQ(exchange({deleting(resent)}).status, 200);
+    EXPECT_EQ(removeWith(first, app).status, 404);
 }
 
 TEST(GiftCardTest, TheBackEndAcceptsExactlyTheCardsThatTheGameHas)
