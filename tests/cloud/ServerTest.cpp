@@ -167,6 +167,26 @@ TEST_F(CloudServerTest, ALoginIsStampedWithTheServersTime)
               "2025-01-16T12:00:00.250Z");
 }
 
+TEST_F(CloudServerTest, TimesPast32BitsAndPastALeapYearsEndAreStampedAndComparedWhole)
+{
+    const std::pair<double, const char*> stamps[]{
+        {2147483647.0, "2038-01-19T03:14:07.000Z"},
+        {2147483648.25, "2038-01-19T03:14:08.250Z"},
+        {4107542399.5, "2100-02-28T23:59:59.500Z"}, // 2100 has no 29 February
+        {4107542400.5, "2100-03-01T00:00:00.500Z"},
+    };
+    for (const auto& [time, stamp] : stamps) {
+        now = time;
+        const Answer created = ask("POST", "Player", json{{"Name", stamp}}.dump());
+        EXPECT_EQ(created.body["createdAt"], stamp);
+        const std::string row = "Player/" + created.body["objectId"].get<std::string>();
+        EXPECT_EQ(ask("PUT", row, "{}").body["updatedAt"], stamp);
+    }
+    EXPECT_EQ(
+        names(R"(where={"updatedAt":{"$gte":{"__type":"Date","iso":"2038-01-19T03:14:08.000Z"}}}&&order=-updatedAt)"),
+        "2100-03-01T00:00:00.500Z2100-02-28T23:59:59.500Z2038-01-19T03:14:08.250Z");
+}
+
 TEST_F(CloudServerTest, ConcurrentIncrementsAllCount)
 {
     const std::string row = "Player/" + addPlayer({{"Name", "a"}});
