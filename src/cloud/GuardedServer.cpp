@@ -75,16 +75,16 @@ public:
         if (unreadBecause == Unread::TooLate)
             return UnreadAnswer{408, "Request Timeout", "the request did not arrive in time"};
         if (unreadBecause != Unread::TooLarge)
-            return std::nullopt; // nobody is there to be answered
+            return std::nullopt; // the caller has gone, or the server is going
         if (headEnded)
             return UnreadAnswer{413, "Payload Too Large", "the body is too large"};
         if (lineStart == 0)
             return UnreadAnswer{414, "URI Too Long", "the request line is too long"};
-        return UnreadAnswer{431, "Request Header Fields Too Large", "the head is too large"};
+        return UnreadAnswer{431, "Request Header Fields Too Large", "the headers are too large"};
     }
 
-    /// Sends an answer of its own, and takes in what the caller still sends for a while, so that closing with that
-    /// unread does not reset the connection before the caller has read the answer.
+    /// Sends an answer of its own, then takes in what the caller still sends, within the connection's time and another
+    /// 64 KiB: closing with that unread would reset the connection, maybe before the caller has read the answer.
     void answer(std::string_view whole)
     {
         answering = true;
