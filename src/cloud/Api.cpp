@@ -75,7 +75,8 @@ Reply route(Store& store, std::string_view method, std::string_view target, std:
     if (!table)
         throw Refusal(Refusal::NOT_FOUND, "no such class");
     const bool isRow = place.size() > table->name.size();
-    const std::string objectId(isRow ? place.substr(table->name.size() + 1) : "");
+    // Sent as a URL carries it, so that any id that a row has, such as one written by hand, can be asked for.
+    const std::string objectId = isRow ? percentDecoded(place.substr(table->name.size() + 1)) : "";
 
     if (method == "GET" && !isRow)
         return list(store, *table, parameters);

@@ -1,5 +1,7 @@
 #include "cloud/GuardedServer.h"
 
+#include "cloud/Api.h"
+
 #include <poll.h>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ using namespace std::string_view_literals;
 /// The request line, the headers and the body together.
 constexpr std::size_t MAX_REQUEST_BYTES = 65536;
 constexpr std::chrono::seconds MAX_CONNECTION_TIME{5};
+/// The library turns a longer header line down as if it were malformed.
+constexpr std::size_t MAX_HEADER_LINE_BYTES = CPPHTTPLIB_HEADER_MAX_LENGTH;
 /// How often a wait looks whether the server is stopping.
 constexpr int WAIT_SLICE_MILLISECONDS = 20;
 
@@ -45,6 +49,17 @@ bool isAllowedHeaderLine(std::string_view line)
            line.substr(colon + 1).find_first_of("\r\0"sv) == std::string_view::npos;
 }
 
+/// Why a request was not read whole.
+enum class Unread { No, TooLate, TooLarge, Stopping, Dropped };
+
+/// What answers a request that was not read whole. Not the library's 400, by which the back end turns down a request
+/// that it has read: the caller would take it for a refusal of what it asked, which may even have been carried out when
+/// it sent the same before.
+struct UnreadAnswer {
+    int status;
+    const char *phrase, *reason;
+};
+
 class Connection : public httplib::Stream {
 public:
     /// `listening` is the server's own socket, which it gives up when it stops.
@@ -53,6 +68,35 @@ public:
 
     /// The request line and the headers, once the library has read them.
     std::string takeHead() { return std::move(head); }
+
+    /// What the request that could not be read whole is to be answered with, if anything.
+    std::optional<UnreadAnswer> answerToUnread() const
+    {
+        if (unreadBecause == Unread::TooLate)
+            return UnreadAnswer{408, "Request Timeout", "the request did not arrive in time"};
+        if (unreadBecause != Unread::TooLarge)
+            return std::nullopt; // the caller has gone, or the server is going
+        if (headEnded)
+            return UnreadAnswer{413, "Payload Too Large", "the body is too large"};
+        if (lineStart == 0)
+            return UnreadAnswer{414, "URI Too Long", "the request line is too long"};
+        return UnreadAnswer{431, "Request Header Fields Too Large", "the headers are too large"};
+    }
+
+    /// Sends an answer of its own, then takes in what the caller still sends, within the connection's time and another
+    /// 64 KiB: closing with that unread would reset the connection, maybe before the caller has read the answer.
+    void answer(std::string_view whole)
+    {
+        answering = true;
+        write(whole.data(), whole.size());
+        ::shutdown(client, SHUT_WR);
+        for (std::size_t dropped = 0; dropped < MAX_REQUEST_BYTES && waitFor(POLLIN);) {
+            const ssize_t count = ::recv(client, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (count <= 0)
+                break;
+            dropped += static_cast<std::size_t>(count);
+        }
+    }
 
     bool is_readable() const override { return !unread.empty() || waitFor(POLLIN); }
     bool is_writable() const override { return waitFor(POLLOUT); }
@@ -64,11 +108,17 @@ public:
     ssize_t read(char* bytes, std::size_t size) override
     {
         if (unread.empty()) {
-            if (received >= MAX_REQUEST_BYTES || !is_readable())
-                return -1;
+            if (received >= MAX_REQUEST_BYTES)
+                return giveUp(Unread::TooLarge);
+            if (!is_readable())
+                return giveUp(listener == INVALID_SOCKET ? Unread::Stopping
+                              : Clock::now() >= deadline ? Unread::TooLate
+                                                         : Unread::Dropped);
             const ssize_t count = ::recv(client, buffer.data(), buffer.size(), MSG_DONTWAIT);
-            if (count <= 0)
+            if (count <= 0) {
+                giveUp(Unread::Dropped);
                 return count;
+            }
             unread = {buffer.data(), static_cast<std::size_t>(count)};
             received += unread.size();
         }
@@ -82,6 +132,9 @@ public:
 
     ssize_t write(const char* bytes, std::size_t size) override
     {
+        // Once a read has failed, the library's answer is to a request that it has not read whole.
+        if (unreadBecause != Unread::No && !answering)
+            return static_cast<ssize_t>(size);
         for (std::size_t sent = 0; sent < size;) {
             const ssize_t count =
                 is_writable() ? ::send(client, bytes + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL) : -1;
@@ -93,6 +146,12 @@ public:
     }
 
 private:
+    ssize_t giveUp(Unread why)
+    {
+        unreadBecause = why;
+        return -1;
+    }
+
     /// Keeps what is read of the head, and tells whether each of its header lines is one that HTTP/1.1 lets a server
     /// take. The library reads the request line itself, and skips or cuts some lines that it cannot read, where the
     /// kept header's reader would have to guess what the library made of them: so any such head is turned down whole.
@@ -102,10 +161,14 @@ private:
             if (headEnded)
                 break;
             head += byte;
+            const bool isRequestLine = lineStart == 0;
+            if (!isRequestLine && head.size() - lineStart > MAX_HEADER_LINE_BYTES) {
+                giveUp(Unread::TooLarge);
+                return false;
+            }
             if (byte != '\n')
                 continue;
             const std::string_view line = std::string_view(head).substr(lineStart);
-            const bool isRequestLine = lineStart == 0;
             lineStart = head.size();
             headEnded = line == "\r\n";
             if (!isRequestLine && !headEnded && !isAllowedHeaderLine(line))
@@ -138,6 +201,8 @@ private:
     std::string head;
     std::size_t lineStart = 0; ///< where the line being read begins in `head`
     bool headEnded = false;
+    Unread unreadBecause = Unread::No;
+    bool answering = false; ///< with an answer of its own
 };
 
 /// The blanks that HTTP allows around a header's value, which are not part of it.
@@ -190,12 +255,19 @@ bool GuardedServer::process_and_close_socket(socket_t socket)
     Connection connection(socket, svr_sock_);
     constexpr bool LAST_REQUEST = true;
     bool closedByClient = false;
-    return process_request(connection, LAST_REQUEST, closedByClient, [&](httplib::Request& request) {
+    const bool served = process_request(connection, LAST_REQUEST, closedByClient, [&](httplib::Request& request) {
         ignoreDeliveryWishes(request);
         request.headers.erase(keptHeader);
         if (auto value = valueAsSent(connection.takeHead(), keptHeader))
             request.headers.emplace(keptHeader, std::move(*value));
     });
+    if (const auto unread = connection.answerToUnread()) {
+        const Reply reply = errorReply(unread->status, unread->reason);
+        connection.answer("HTTP/1.1 " + std::to_string(unread->status) + " " + unread->phrase +
+                          "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                          std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body);
+    }
+    return served;
 }
 
 } // namespace cloud

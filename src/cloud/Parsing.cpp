@@ -47,23 +47,6 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     return parts;
 }
 
-/// Ours rather than the HTTP library's, which damages a value with a bare "=" or "+" in it.
-std::string percentDecoded(std::string_view text)
-{
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '%') {
-            const std::string_view digits = text.substr(i + 1, 2);
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2)
-                refuse("malformed percent-encoding");
-            i += 2;
-        }
-        decoded += static_cast<char>(byte);
-    }
-    return decoded;
-}
-
 Json parseObject(std::string_view text, const char* what)
 {
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
@@ -156,6 +139,23 @@ int readCount(const std::string& name, std::string_view text)
 }
 
 } // namespace
+
+// Ours rather than the HTTP library's, which damages a value with a bare "=" or "+" in it.
+std::string percentDecoded(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '%') {
+            const std::string_view digits = text.substr(i + 1, 2);
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2)
+                refuse("malformed percent-encoding");
+            i += 2;
+        }
+        decoded += static_cast<char>(byte);
+    }
+    return decoded;
+}
 
 Search parseSearch(const Table& table, std::string_view parameters)
 {

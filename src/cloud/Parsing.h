@@ -3,6 +3,7 @@
 #include "cloud/Store.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace cloud {
@@ -21,6 +22,9 @@ struct Search {
     bool wantsCount = false;
 };
 
+/// A text as a URL carries it, with each "%" and two hex digits read as that byte; a "+" is a plus. Throws `Refusal`
+/// for a "%" without them.
+std::string percentDecoded(std::string_view text);
 /// Reads what follows the "?" of a request, still percent-encoded. Throws `Refusal`.
 Search parseSearch(const Table& table, std::string_view parameters);
 /// Reads the JSON body of a create or an update. Throws `Refusal`.

@@ -74,4 +74,11 @@ int Sqlite::changes() const
     return sqlite3_changes(connection.get());
 }
 
+void Sqlite::rollBack() noexcept
+{
+    // On a full disk or an I/O error SQLite rolls the whole transaction back itself, and a ROLLBACK then only fails.
+    if (sqlite3_get_autocommit(connection.get()) == 0)
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 } // namespace cloud

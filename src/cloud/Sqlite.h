@@ -27,6 +27,9 @@ public:
     std::vector<Row> run(const std::string& sql, const Row& parameters = {});
     /// How many rows the last statement changed.
     int changes() const;
+    /// Undoes the transaction under way, if SQLite has not undone it already. Throws nothing, so that the failure that
+    /// led here is the one that is told.
+    void rollBack() noexcept;
 
 private:
     void check(int result, int expected) const;

@@ -153,7 +153,7 @@ bool Store::remove(const Table& table, const std::string& objectId, const std::s
         database.run("COMMIT");
         return removed;
     } catch (...) {
-        database.run("ROLLBACK");
+        database.rollBack();
         throw;
     }
 }

@@ -4,6 +4,7 @@
 #include "cloud/Store.h"
 #include "game/battle/units/Unit.h"
 #include "game/frontend/popups/SettingLayer.h"
+#include "game/net/Networker.h"
 #include "support/EngineTest.h"
 
 #include <httplib.h>
@@ -78,13 +79,17 @@ protected:
         return socket;
     }
 
-    /// Deletes a row with the header lines given, byte for byte.
-    Answer removeWith(const std::string& place, const std::string& headerLines) const
+    /// Sends the parts of a request byte for byte, with `pause` between them, and reads what the server answers before
+    /// it closes; no status if it answers nothing. After the last part the caller sends nothing more.
+    Answer exchange(const std::vector<std::string>& parts, std::chrono::milliseconds pause = {}) const
     {
-        const std::string head =
-            "DELETE /1.1/classes/" + place + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headerLines + "\r\n";
         const int socket = connected();
-        EXPECT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+        for (const std::string& part : parts) {
+            if (&part != &parts.front())
+                std::this_thread::sleep_for(pause);
+            ::send(socket, part.data(), part.size(), MSG_NOSIGNAL); // the server may have closed by then
+        }
+        ::shutdown(socket, SHUT_WR);
         std::string reply;
         std::array<char, 4096> buffer;
         for (ssize_t count; (count = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
@@ -94,6 +99,12 @@ protected:
         if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
             return {};
         return {std::stoi(reply.substr(9, 3)), json::parse(reply.substr(body + 4), nullptr, false)};
+    }
+
+    /// Deletes a row with the header lines given, byte for byte.
+    Answer removeWith(const std::string& place, const std::string& headerLines) const
+    {
+        return exchange({"DELETE /1.1/classes/" + place + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headerLines + "\r\n"});
     }
 
     std::string names(const std::string& query) const
@@ -154,6 +165,26 @@ TEST_F(CloudServerTest, ALoginIsStampedWithTheServersTime)
     now += 86400;
     EXPECT_EQ(ask("PUT", "Login/" + created.body["objectId"].get<std::string>(), R"({"Counter":1})").body["updatedAt"],
               "2025-01-16T12:00:00.250Z");
+}
+
+TEST_F(CloudServerTest, TimesPast32BitsAndPastALeapYearsEndAreStampedAndComparedWhole)
+{
+    const std::pair<double, const char*> stamps[]{
+        {2147483647.0, "2038-01-19T03:14:07.000Z"},
+        {2147483648.25, "2038-01-19T03:14:08.250Z"},
+        {4107542399.5, "2100-02-28T23:59:59.500Z"}, // 2100 has no 29 February
+        {4107542400.5, "2100-03-01T00:00:00.500Z"},
+    };
+    for (const auto& [time, stamp] : stamps) {
+        now = time;
+        const Answer created = ask("POST", "Player", json{{"Name", stamp}}.dump());
+        EXPECT_EQ(created.body["createdAt"], stamp);
+        const std::string row = "Player/" + created.body["objectId"].get<std::string>();
+        EXPECT_EQ(ask("PUT", row, "{}").body["updatedAt"], stamp);
+    }
+    EXPECT_EQ(
+        names(R"(where={"updatedAt":{"$gte":{"__type":"Date","iso":"2038-01-19T03:14:08.000Z"}}}&&order=-updatedAt)"),
+        "2100-03-01T00:00:00.500Z2100-02-28T23:59:59.500Z2038-01-19T03:14:08.250Z");
 }
 
 TEST_F(CloudServerTest, ConcurrentIncrementsAllCount)
@@ -218,7 +249,7 @@ TEST_F(CloudServerTest, AStrangerCannotMakeItReadOrWriteWithoutEnd)
     for (int line = 0; line < 100; ++line)
         flood.emplace("Padding", std::string(4000, 'a'));
     const auto flooded = client.Get("/1.1/classes/Player", flood);
-    EXPECT_TRUE(!flooded || flooded->status == 400);
+    EXPECT_TRUE(!flooded || flooded->status == 431);
     EXPECT_EQ(ask("GET", "Player").status, 200);
 }
 
@@ -258,6 +289,32 @@ TEST_F(CloudServerTest, AGiftCodeIsFoundByItsCodeAndDeletedOnce)
     EXPECT_EQ(found["Sequence"], 7);
     for (const int status : {200, 404})
         EXPECT_EQ(ask("DELETE", "GiftCode/" + found["objectId"].get<std::string>()).status, status);
+}
+
+TEST_F(CloudServerTest, ARowIsFoundByItsIdAsTheGameEncodesItInThePath)
+{
+    // Rows written by hand may have ids of any kind.
+    const std::string ids[]{"hand code 1", "50%off", "a+b", "a/b", "v1..2", "\xe5\x90\x8d \xc3\xbc", "%zz"};
+    {
+        cloud::Sqlite database(file);
+        for (const std::string& id : ids) {
+            database.run("INSERT INTO Player (objectId, Name) VALUES (?, 'a')", {id});
+            database.run("INSERT INTO GiftCode (objectId, Code, Sequence, Type) VALUES (?, ?, 7, '0,30,0')", {id, id});
+        }
+    }
+    for (const std::string& id : ids) {
+        const std::string sent = vexmoor::Networker::EncodeURL(id);
+        EXPECT_EQ(ask("PUT", "Player/" + sent, R"({"Score":1})").status, 200) << sent;
+        for (const int status : {200, 404})
+            EXPECT_EQ(ask("DELETE", "GiftCode/" + sent).status, status) << sent;
+    }
+    EXPECT_EQ(ask("PUT", "Player/a+b", R"({"Score":2})").status, 200) << "a plus in a path is a plus";
+    for (const std::string sent : {"%zz", "%", "a%4"}) {
+        const Answer answer = ask("PUT", "Player/" + sent, R"({"Score":3})");
+        EXPECT_EQ(answer.status, 400) << sent;
+        EXPECT_TRUE(answer.body.contains("error")) << sent;
+    }
+    EXPECT_EQ(ask("GET", R"(Player?where={"Score":3}&&count=1)").body["count"], 0);
 }
 
 TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOtherIs)
@@ -350,6 +407,78 @@ TEST_F(CloudServerTest, ADeletesKeyIsKeptAsItWasSentOrRefusedWithTheRowLeft)
             EXPECT_EQ(removeWith(row, keyed(other)).status, 404) << shown;
         }
     }
+}
+
+TEST_F(CloudServerTest, ARequestNotReadWholeIsAnsweredAsHttpSaysAndNeverAsARefusal)
+{
+    {
+        cloud::Store store(file);
+        for (const char* code : {"RESENT", "FIRST"})
+            ASSERT_EQ(cloud::addGiftCode(store, {code, 7, 0, 30}), "");
+    }
+    const std::string resent = giftCodeRow("RESENT"), first = giftCodeRow("FIRST");
+    const std::string player = "Player/" + addPlayer({{"Name", "a"}});
+    const std::string app = "X-AVOSCloud-Application-Id: id\r\nX-AVOSCloud-Application-Key: key\r\n";
+    const auto request = [&](const std::string& line, const std::string& headerLines, const std::string& body = "") {
+        return line + " HTTP/1.1\r\n" + app + headerLines + "\r\n" + body;
+    };
+    const auto deleting = [&](const std::string& row) {
+        return request("DELETE /1.1/classes/" + row, "Idempotency-Key: mine\r\n");
+    };
+    const auto renaming = [&](const std::string& headerLines, const std::string& name) {
+        const std::string body = json{{"Name", name}}.dump();
+        return request("PUT /1.1/classes/" + player,
+                       headerLines + "Content-Length: " + std::to_string(body.size()) + "\r\n", body);
+    };
+    const auto lines = [](int count, std::size_t length) {
+        std::string all;
+        for (int line = 0; line < count; ++line)
+            all += "Padding: " + std::string(length, 'p') + "\r\n";
+        return all;
+    };
+    const auto cutAt = [](const std::string& whole, std::size_t at) {
+        return std::vector{whole.substr(0, at), whole.substr(at)};
+    };
+    ASSERT_EQ(exchange({deleting(resent)}).status, 200) << "carried out, and its answer lost";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> parts;
+        int status; ///< none for no answer
+    } cases[] = {
+        {"the delete sent again, its head late", cutAt(deleting(resent), deleting(resent).find("Idempotency")), 408},
+        {"a first delete, its head late", cutAt(deleting(first), deleting(first).find("Idempotency")), 408},
+        {"a first delete, its request line late", cutAt(deleting(first), 20), 408},
+        {"a body late", cutAt(renaming("", "b"), renaming("", "b").size() - 3), 408},
+        {"a head of more than 64 KiB", {request("GET /1.1/classes/Player", lines(17, 4000))}, 431},
+        {"a header line of more than 8 KiB", {request("GET /1.1/classes/Player", lines(1, 8200))}, 431},
+        {"a request line of more than 64 KiB",
+         {request("GET /1.1/classes/Player?" + std::string(70000, 'a'), "")},
+         414},
+        {"a body beyond 64 KiB in all", {renaming(lines(13, 4000), std::string(14000, 'c'))}, 413},
+        {"a head that its caller cut off", {deleting(first).substr(0, 80)}, 0},
+    };
+    // At once, as each one that is late waits out the time that a connection has.
+    std::vector<Answer> answers(std::size(cases));
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t number = 0; number < std::size(cases); ++number)
+            callers.emplace_back(
+                [&, number] { answers[number] = exchange(cases[number].parts, std::chrono::milliseconds(5500)); });
+    }
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const int status = cases[number].status;
+        EXPECT_EQ(answers[number].status, status) << cases[number].what;
+        if (status != 0) {
+            EXPECT_TRUE(answers[number].body["code"] == status && answers[number].body.contains("error"))
+                << cases[number].what;
+        }
+    }
+
+    EXPECT_EQ(names(""), "a") << "nothing that was not read whole was carried out";
+    EXPECT_EQ(exchange({deleting(first)}).status, 200) << "the code is paid once, when its delete arrives whole";
+    EXPECT_EQ(exchange({deleting(resent)}).status, 200);
+    EXPECT_EQ(removeWith(first, app).status, 404);
 }
 
 TEST(GiftCardTest, TheBackEndAcceptsExactlyTheCardsThatTheGameHas)
