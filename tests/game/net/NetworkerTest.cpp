@@ -10,7 +10,6 @@
 
 #include <array>
 #include <climits>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -86,15 +85,7 @@ protected:
     auto deletesSent() const { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); }
 
     /// A time as the back end writes its dates.
-    static std::string backEndDate(std::int64_t seconds)
-    {
-        const std::time_t moment = seconds;
-        std::tm fields{};
-        gmtime_r(&moment, &fields);
-        std::array<char, 32> text{};
-        std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S.000Z", &fields);
-        return text.data();
-    }
+    static std::string backEndDate(std::int64_t seconds) { return Networker::formatCloudDate(seconds); }
 
     static std::string cloudCard(int position, int camp, int index, int stars, int level)
     {
