@@ -69,6 +69,15 @@ std::string newClaimKey()
     return key.substr(key.size() > MAX_CLAIM_KEY_LENGTH ? key.size() - MAX_CLAIM_KEY_LENGTH : 0);
 }
 
+/// The code's batch as add-gift-code writes it: a JSON integer from 0 up that an int holds. Nothing for a row without
+/// one, or with a fraction, a text, a truth value or null, which only a hand can have written.
+std::optional<int> readBatch(const JSONNode& row)
+{
+    const std::optional<JSONNode> sequence = row.find("Sequence");
+    // A JSON integer alone is written as bare digits.
+    return sequence ? SettingLayer::readGiftNumber(sequence->write()) : std::nullopt;
+}
+
 bool mayRedeem(int batch)
 {
     const std::vector<std::string> redeemed = Util::split(Player::getInstance()->ExchangedGiftCodeType, ',');
@@ -100,15 +109,15 @@ void Networker::exchangeGiftCode(const std::string& code, CloudCallback callback
 void Networker::handleExchangeGiftCode(const JSONNode& reply)
 {
     const JSONNode row = JSONHelper::optFirstJSONNode(JSONHelper::optArray(reply, "results"));
-    const int batch = JSONHelper::optInt(row, "Sequence", OPEN_BATCH);
+    const std::optional<int> batch = readBatch(row);
     const std::string objectId = JSONHelper::optString(row, "objectId");
     const std::string reward = JSONHelper::optString(row, "Type");
-    // A reward that the game could not pay is refused before anything is spent on it, and its row stays for the
-    // operator.
-    if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && mayRedeem(batch) &&
+    // A reward that the game could not pay, or a batch that cannot be, is refused before anything is spent on it, and
+    // its row stays for the operator.
+    if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && batch && mayRedeem(*batch) &&
         !hasPendingGiftCode()) {
         // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted).
-        storeClaim({.objectId = objectId, .key = newClaimKey(), .reward = reward, .batch = batch});
+        storeClaim({.objectId = objectId, .key = newClaimKey(), .reward = reward, .batch = *batch});
         m_bGiftCodeClaimed = true;
         return;
     }

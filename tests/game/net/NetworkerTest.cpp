@@ -82,6 +82,22 @@ protected:
     static bool isWaiting() { return std::ranges::count(textsIn(scene()), "正在连接网络...") > 0; }
     /// A start's login may be answered after the delete that it sends, so deletes are looked for among the requests.
     auto deletesSent() const { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); }
+    /// Looks up a gift code that the back end has as this row, and whose delete it carries out: what was reported.
+    std::optional<Networker::GiftCodeResult> exchangeRow(const Json& row)
+    {
+        answerWithRows(Json::array({row}));
+        answerWith("{}", 200, "DELETE");
+        std::optional<Networker::GiftCodeResult> reported;
+        client.exchangeGiftCode(
+            "CODE",
+            [&](bool, void* data) {
+                if (data)
+                    reported = *static_cast<Networker::GiftCodeResult*>(data);
+            },
+            scene());
+        step(3);
+        return reported;
+    }
 
     static std::string cloudCard(int position, int camp, int index, int stars, int level)
     {
@@ -600,18 +616,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
 TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOne)
 {
     const auto exchange = [&](const std::string& reward) {
-        answerWithRows(Json::array({{{"objectId", "g"}, {"Sequence", 7}, {"Type", reward}}}));
-        answerWith("{}", 200, "DELETE");
-        std::optional<Networker::GiftCodeResult> reported;
-        client.exchangeGiftCode(
-            "CODE",
-            [&](bool, void* data) {
-                if (data)
-                    reported = *static_cast<Networker::GiftCodeResult*>(data);
-            },
-            scene());
-        step(3);
-        return reported;
+        return exchangeRow({{"objectId", "g"}, {"Sequence", 7}, {"Type", reward}});
     };
     // Not three fields, a field that is not a plain decimal int, a card of no kind, a level that the field cannot
     // carry, nothing at all: nothing is kept, nothing deleted, and the batch stays open.
@@ -654,6 +659,32 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
             << reward;
         player().ExchangedGiftCodeType.clear();
     }
+}
+
+TEST_F(NetworkerTest, AGiftCodeOfABatchThatAddGiftCodeWouldNotWriteIsRefusedAsAnUnknownOne)
+{
+    const auto lookUp = [&](const Json& sequence, bool present = true) {
+        Json found{{"objectId", "g"}, {"Code", "CODE"}, {"Type", "0,30,0"}};
+        if (present)
+            found["Sequence"] = sequence;
+        const std::optional<Networker::GiftCodeResult> reported = exchangeRow(found);
+        return reported && reported->accepted;
+    };
+    // A whole number from 0 up that an int holds, written as a JSON integer, is all that the command writes.
+    const std::string before = player().Serialize();
+    const auto deletes = deletesSent();
+    EXPECT_FALSE(lookUp(nullptr, false)) << "no batch";
+    for (const Json& forged : {Json(7.5), Json(7.0), Json(1e1), Json("7"), Json("abc"), Json(true), Json(nullptr),
+                               Json(-1), Json(std::int64_t{INT_MAX} + 1), Json::array({7}), Json{{"n", 7}}})
+        EXPECT_FALSE(lookUp(forged)) << forged.dump();
+    EXPECT_EQ(deletesSent(), deletes) << "nothing deleted";
+    EXPECT_EQ(player().Serialize(), before) << "nothing stored or spent";
+
+    for (const int batch : {7, 0, INT_MAX})
+        EXPECT_TRUE(lookUp(batch)) << batch;
+    EXPECT_FALSE(lookUp(7)) << "a batch's second";
+    EXPECT_EQ(player().ExchangedGiftCodeType, "7,0," + std::to_string(INT_MAX));
+    EXPECT_EQ(player().getDiamond(), 90);
 }
 
 } // namespace
