@@ -175,13 +175,14 @@ bool Networker::isDeleteCarriedOut(const HttpResponse& response)
 
 void Networker::giftCodeDeleteFailed(const HttpResponse& response)
 {
-    constexpr int HTTP_BAD_REQUEST = 400, HTTP_NOT_FOUND = 404;
+    constexpr int HTTP_NOT_FOUND = 404;
     s_bDeleteUnderWay = false;
-    // Only the back end's own refusal means that the delete was not carried out: the row had gone, to another player,
-    // or the key would not do. The code is not this player's, and that is an answer. Without one the delete may have
-    // been carried out, and is sent again later.
-    const bool refused =
-        (response.status == HTTP_NOT_FOUND || response.status == HTTP_BAD_REQUEST) && isBackEndRefusal(response);
+    // Only the back end's own 404 means that the delete was not carried out: the row had gone, to another player. The
+    // code is not this player's, and that is an answer. Without one the delete may have been carried out, and is sent
+    // again later. So is one that the back end could not take (a 400, 408, 413 or 431 to a head or a key that it could
+    // not read or keep): that says nothing of the code, and to a delete sent again nothing of whether an earlier send
+    // was carried out.
+    const bool refused = response.status == HTTP_NOT_FOUND && isBackEndRefusal(response);
     const std::optional<Claim> claim = pendingClaim();
     if (!refused || !claim) {
         report(false);

@@ -539,9 +539,8 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";
     // The back end's own answers to a delete, and whether it pays: one that it refused, because the row had gone to
-    // another player or the key would not do, leaves the code to others, and tells so as an answer.
+    // another player, leaves the code to others, and tells so as an answer.
     const std::tuple<std::string, int, bool> answers[]{{R"({"code":404,"error":"no such row"})", 404, false},
-                                                       {R"({"code":400,"error":"bad key"})", 400, false},
                                                        {"{}", 200, true}};
     for (const auto& [body, status, pays] : answers) {
         const int diamonds = player().getDiamond();
@@ -562,7 +561,9 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     // start sends the same delete again until one is answered. The back end answers a delete with 200 and an empty
     // object alone, so any other success comes from something on the way that may not have passed it on. Nor is a
     // server error, whoever wrote it, or an error in a body of another shape, a refusal: a gateway may have passed the
-    // delete on before it gave up.
+    // delete on before it gave up. Nor is the back end's own answer to a request that it could not take, its head too
+    // slow, too large or unreadable or its key one that it cannot keep: to a delete sent again, that says nothing of
+    // whether an earlier send was carried out.
     player().ExchangedGiftCodeType.clear();
     const std::string timedOut = R"({"message":"Endpoint request timed out"})";
     const std::pair<std::string, int> noAnswers[]{{unanswered, 200},
@@ -582,7 +583,12 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
                                                   {R"({"error":"no such row"})", 404},
                                                   {R"({"code":"404","error":"no such row"})", 404},
                                                   {R"({"code":400,"error":"bad","requestId":"r"})", 400},
-                                                  {R"({"code":404,"error":"no such row"})", 400}};
+                                                  {R"({"code":404,"error":"no such row"})", 400},
+                                                  {R"({"code":400,"error":"bad request"})", 400},
+                                                  {R"({"code":400,"error":"bad key"})", 400},
+                                                  {R"({"code":408,"error":"the request took too long"})", 408},
+                                                  {R"({"code":413,"error":"the body is too large"})", 413},
+                                                  {R"({"code":431,"error":"the head is too large"})", 431}};
     for (const auto& [body, status] : noAnswers) {
         SCOPED_TRACE(testing::Message() << status << " " << body);
         const int diamonds = player().getDiamond();
