@@ -281,6 +281,58 @@ class GiftCodes(BackendScenario):
                 enter_gift_code(game, code)
                 self.expect_refusal(game)  # the settled code itself is gone
 
+    def test_a_press_again_after_a_lost_answer_tells_the_waiting_code_once(self):
+        """The delete is carried out and its answer lost. The next press sends it again, and the back end answers it
+        as the first: the code's reward is told alone, or before that of the code typed then if that is another."""
+        for typed in ("same", "other"):
+            folder, code, other = self.waiting_and_other_code(f"LOST{typed}")
+            with self.subTest(typed=typed), self.connect(folder) as game:
+                before = read_save(folder)
+                enter_gift_code(game, code)
+                self.lose_the_deletes_answer(game)
+                self.assertNotIn((code,), self.gift_codes())
+                if typed == "other":
+                    game.tap_on(name="Button_close")
+                    enter_gift_code(game, other)
+                told = ["领取：30钻石", *(["领取：700金币"] if typed == "other" else [])]
+                self.expect_rewards(game, told)
+                for _ in told:
+                    game.tap_on(name="Button_ok")
+                game.wait(1)
+                self.assertFalse(game.find(kind="PopDialogLayer") or game.find(text=INVALID_CODE), "nothing after OK")
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, after.Coin - before.Coin),
+                                 (30, 700 if typed == "other" else 0))
+                self.assertEqual(text(after.PendingGiftCode), "")
+
+    def waiting_and_other_code(self, name):
+        """A new player, and two codes: the one of 30 diamonds that is to wait, and one of 700 coins of another
+        batch."""
+        folder = self.new_folder()
+        write_save(folder)
+        code, other = f"{name}A", f"{name}B"
+        self.backend.add_gift_code(code, batch=7, diamonds=30)
+        self.backend.add_gift_code(other, batch=8, coins=700)
+        return folder, code, other
+
+    def lose_the_deletes_answer(self, game):
+        """Presses 兑换: the back end carries the delete out, and its answer is lost on the way."""
+        game.tap(*game.find(name="Button_exchange").center, settle=0)
+        game.step()  # the look-up's answer comes, and the delete is sent
+        game.send("network hold")
+        game.wait(TIME_OUT)
+        expect_toast(game, NETWORK_FAILED)
+        game.send("network up")
+        self.assertIn("objectId", text(read_save(game.data_dir).PendingGiftCode))
+
+    def expect_rewards(self, game, told):
+        """Presses 兑换, and expects these rewards to be told, and nothing else."""
+        game.tap_on(name="Button_exchange")
+        game.wait_until(lambda: len(self.rewards_told(game)) == len(told), what="the rewards to be told")
+        game.wait(1)  # a toast would come as soon
+        self.assertCountEqual(self.rewards_told(game), told)
+        self.assertFalse(game.find(text=NETWORK_FAILED) or game.find(text=INVALID_CODE))
+
     @staticmethod
     def rewards_told(game):
         return [node.text for node in game.find_all(containing="领取", inside="PopDialogLayer")]

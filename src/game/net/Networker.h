@@ -40,6 +40,7 @@ public:
         /// What this code paid, and nothing of any other.
         int coins = 0, diamonds = 0;
         WeakPtr<Card> card; ///< the card it gave, already among the player's
+        std::string code;   ///< the code typed, where the claim settled knows it
     };
 
     static CloudParam s_CloudParam;

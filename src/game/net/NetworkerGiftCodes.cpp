@@ -27,9 +27,10 @@ constexpr int CLAIM_KEY_LENGTH = 24;
 constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 constexpr std::size_t MAX_CLAIM_KEY_LENGTH = 64;
 
-/// The claim whose delete was sent and not answered, as the record keeps it.
+/// The claim whose delete was sent and not answered, as the record keeps it. A claim stored by an older version has no
+/// code.
 struct Claim {
-    std::string objectId, key, reward;
+    std::string objectId, key, reward, code;
     int batch = OPEN_BATCH;
 };
 
@@ -42,16 +43,19 @@ std::optional<Claim> pendingClaim()
     return Claim{.objectId = objectId,
                  .key = JSONHelper::optString(stored, "Key"),
                  .reward = JSONHelper::optString(stored, "Type"),
+                 .code = JSONHelper::optString(stored, "Code"),
                  .batch = JSONHelper::optInt(stored, "Sequence", OPEN_BATCH)};
 }
 
 void storeClaim(const Claim& claim)
 {
     Player& player = *Player::getInstance();
-    player.PendingGiftCode =
-        JSONNode::object(
-            {{"objectId", claim.objectId}, {"Sequence", claim.batch}, {"Type", claim.reward}, {"Key", claim.key}})
-            .write();
+    player.PendingGiftCode = JSONNode::object({{"objectId", claim.objectId},
+                                               {"Sequence", claim.batch},
+                                               {"Type", claim.reward},
+                                               {"Key", claim.key},
+                                               {"Code", claim.code}})
+                                 .write();
     player.save2Flash();
 }
 
@@ -117,7 +121,11 @@ void Networker::handleExchangeGiftCode(const JSONNode& reply)
     if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && batch && mayRedeem(*batch) &&
         !hasPendingGiftCode()) {
         // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted).
-        storeClaim({.objectId = objectId, .key = newClaimKey(), .reward = reward, .batch = *batch});
+        storeClaim({.objectId = objectId,
+                    .key = newClaimKey(),
+                    .reward = reward,
+                    .code = JSONHelper::optString(row, "Code"),
+                    .batch = *batch});
         m_bGiftCodeClaimed = true;
         return;
     }
@@ -159,7 +167,7 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     Player& player = *Player::getInstance();
     appendExchangedGiftCode(claim->batch);
     player.PendingGiftCode.clear();
-    GiftCodeResult result{.accepted = true, .Type = claim->reward};
+    GiftCodeResult result{.accepted = true, .Type = claim->reward, .code = claim->code};
     SettingLayer::creditGift(result);
     player.save2Flash();
     report(true, &result);
@@ -191,7 +199,7 @@ void Networker::giftCodeDeleteFailed(const HttpResponse& response)
     Player& player = *Player::getInstance();
     player.PendingGiftCode.clear();
     player.save2Flash();
-    GiftCodeResult taken{.accepted = false, .Type = claim->reward};
+    GiftCodeResult taken{.accepted = false, .Type = claim->reward, .code = claim->code};
     report(true, &taken);
 }
 

@@ -667,6 +667,118 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
     }
 }
 
+/// The player's presses of 兑换 in the settings of a town, and what each tells.
+class GiftCodePressTest : public NetworkerTest {
+protected:
+    static constexpr const char* NETWORK_FAILED = "网络连接失败！";
+    static constexpr const char* INVALID_CODE = "礼品码无效";
+    static constexpr const char* UNANSWERED = "<html>Please sign in to this network.</html>";
+
+    static Json row(const std::string& code, int batch, const std::string& reward)
+    {
+        return {{"objectId", "id-" + code}, {"Code", code}, {"Sequence", batch}, {"Type", reward}};
+    }
+
+    static SettingLayer* openSettings(MainMenuScene* town)
+    {
+        town->showSettingLayer();
+        step(30);
+        return town->m_ptrSettingLayer;
+    }
+
+    /// The reward dialogs and the toasts on screen.
+    static std::vector<std::string> tellings()
+    {
+        std::vector<std::string> shown;
+        for (const std::string& text : textsIn(scene()))
+            if (text.starts_with("领取") || text == NETWORK_FAILED || text == INVALID_CODE)
+                shown.push_back(text);
+        return shown;
+    }
+
+    /// Each of them that appears over the next frames, in the order in which they appear.
+    static std::vector<std::string> toldWithin(int frames)
+    {
+        constexpr int SAMPLE_FRAMES = 5;
+        std::vector<std::string> told, shown = tellings();
+        for (int frame = 0; frame < frames; frame += SAMPLE_FRAMES) {
+            step(SAMPLE_FRAMES);
+            const std::vector<std::string> now = tellings();
+            for (const std::string& text : now)
+                if (std::ranges::count(now, text) > std::ranges::count(shown, text))
+                    told.push_back(text);
+            shown = now;
+        }
+        return told;
+    }
+
+    /// A press of 兑换 whose delete is answered by a gateway's page, which may come after it was carried out: the
+    /// claim waits.
+    void loseTheDeletesAnswer(SettingLayer* settings, const Json& waiting)
+    {
+        answerWithRows(Json::array({waiting}));
+        answerWith(UNANSWERED, 502, "DELETE");
+        settings->handleExchangeGiftCode(waiting["Code"]);
+        EXPECT_THAT(toldWithin(180), ElementsAre(NETWORK_FAILED));
+        ASSERT_TRUE(Networker::hasPendingGiftCode());
+    }
+};
+
+TEST_F(GiftCodePressTest, APressAgainTellsTheWaitingCodeOnceAndThenTheCodeTypedIfItIsAnother)
+{
+    // The same delete is sent again, and the back end answers it as it did the first, whose row has gone. Only the
+    // code typed then is still to be looked up, if it is another.
+    const Json waiting = row("A", 7, "0,30,0"), other = row("B", 8, "700,0,0");
+    struct Case {
+        std::string typed;
+        std::vector<std::string> told;
+        int coins;
+    };
+    const Case cases[]{{"A", {"领取：30钻石"}, 0}, {"B", {"领取：30钻石", "领取：700金币"}, 700}};
+    for (const auto& [typed, told, coins] : cases) {
+        SCOPED_TRACE(typed);
+        player().ExchangedGiftCodeType.clear();
+        SettingLayer* settings = openSettings(makeTown());
+        loseTheDeletesAnswer(settings, waiting);
+        const int diamondsBefore = player().getDiamond(), coinsBefore = player().getCoin();
+
+        answerWithRows(typed == "A" ? Json::array() : Json::array({other}));
+        answerWith("{}", 200, "DELETE");
+        settings->handleExchangeGiftCode(typed);
+        EXPECT_EQ(toldWithin(60), told);
+        for (int dialog = 0; dialog < std::ssize(told); ++dialog) {
+            tap(Screen::find(scene(), "Button_ok"));
+            step(30);
+        }
+        EXPECT_THAT(toldWithin(180), testing::IsEmpty()) << "nothing more after OK";
+        EXPECT_EQ(std::pair(player().getDiamond() - diamondsBefore, player().getCoin() - coinsBefore),
+                  std::pair(30, coins));
+        EXPECT_FALSE(Networker::hasPendingGiftCode());
+    }
+}
+
+TEST_F(GiftCodePressTest, AClaimStoredWithoutItsCodeSettlesAndThenTheCodeTypedIsLookedUp)
+{
+    // An older version kept no code with its claim, so the press cannot know that the code typed is the one paid.
+    const Json waiting = row("A", 7, "0,30,0");
+    SettingLayer* settings = openSettings(makeTown());
+    loseTheDeletesAnswer(settings, waiting);
+    Json claim = Json::parse(player().PendingGiftCode);
+    claim.erase("Code");
+    player().PendingGiftCode = claim.dump();
+    player().save2Flash();
+    const int diamondsBefore = player().getDiamond();
+
+    answerWithRows(Json::array());
+    answerWith("{}", 200, "DELETE");
+    const auto lookUps = std::ranges::count(requests, std::string("GET"), &httplib::Request::method);
+    settings->handleExchangeGiftCode("A");
+    EXPECT_THAT(toldWithin(60), testing::Contains("领取：30钻石"));
+    EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
+    EXPECT_FALSE(Networker::hasPendingGiftCode());
+    EXPECT_EQ(std::ranges::count(requests, std::string("GET"), &httplib::Request::method), lookUps + 1);
+}
+
 TEST_F(NetworkerTest, AGiftCodeOfABatchThatAddGiftCodeWouldNotWriteIsRefusedAsAnUnknownOne)
 {
     const auto lookUp = [&](const Json& sequence, bool present = true) {

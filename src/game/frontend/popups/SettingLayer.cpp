@@ -176,6 +176,11 @@ void SettingLayer::handleExchangeGiftCode(const std::string& code)
                 tell(false, nullptr);
                 return;
             }
+            // A press again with the code still typed: the back end has answered for it, and its row has gone.
+            if (settled && !settled->code.empty() && settled->code == code) {
+                tell(true, data);
+                return;
+            }
             if (settled && settled->accepted)
                 tell(true, data);
             exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
