@@ -305,6 +305,46 @@ class GiftCodes(BackendScenario):
                                  (30, 700 if typed == "other" else 0))
                 self.assertEqual(text(after.PendingGiftCode), "")
 
+    def test_a_press_while_the_starts_settle_is_on_its_way_waits_for_its_answer(self):
+        """The start sends the waiting code's delete again, and its answer is slow. A press of another code waits for
+        it, and then tells the waiting code's reward and the other's; or 网络连接失败！ once if no answer comes, and the
+        next press pays both."""
+        for answered in (True, False):
+            folder, code, other = self.waiting_and_other_code(f"WAIT{answered}")
+            with self.subTest(answered=answered):
+                with self.connect(folder) as game:
+                    enter_gift_code(game, code)
+                    game.tap(*game.find(name="Button_exchange").center, settle=0)
+                    game.send("network down")  # the look-up is already on its way
+                    expect_toast(game, NETWORK_FAILED)
+                before = read_save(folder)
+                self.assertIn("objectId", text(before.PendingGiftCode))
+
+                with self.connect(folder, network="hold") as game:
+                    enter_gift_code(game, other)
+                    game.tap_on(name="Button_exchange")
+                    game.wait(2)
+                    self.assertTrue(game.find(text=WAITING))
+                    self.assertFalse(game.find(text=NETWORK_FAILED) or self.rewards_told(game))
+                    if not answered:
+                        game.wait_for(text=NETWORK_FAILED, seconds=TIME_OUT)
+                        self.assertFalse(game.find(text=WAITING) or self.rewards_told(game))
+                        self.assertEqual(read_save(folder).Diamond, before.Diamond)
+                    game.send("network up")
+                    if not answered:
+                        game.wait(2)
+                        self.assertFalse(game.find(kind="PopDialogLayer"))
+                        game.tap_on(name="Button_exchange")
+                    self.expect_rewards(game, ["领取：30钻石", "领取：700金币"])
+                    for _ in range(2):
+                        game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_close")
+                    game.wait(1)
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "told once")
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, after.Coin - before.Coin), (30, 700))
+                self.assertEqual(text(after.PendingGiftCode), "")
+
     def waiting_and_other_code(self, name):
         """A new player, and two codes: the one of 30 diamonds that is to wait, and one of 700 coins of another
         batch."""

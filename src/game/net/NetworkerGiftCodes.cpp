@@ -8,6 +8,7 @@
 #include "game/data/Player.h"
 #include "game/frontend/popups/SettingLayer.h"
 #include "game/net/RequestTags.h"
+#include "game/ui/BackkeyInterface.h"
 #include "game/util/JSONHelper.h"
 #include "game/util/JSONNode.h"
 #include "game/util/Util.h"
@@ -97,6 +98,15 @@ void appendExchangedGiftCode(int batch)
 /// One delete at a time, so that two answers of the same claim cannot both pay it.
 bool s_bDeleteUnderWay = false;
 
+/// Who asked to settle the claim while its delete was under way, and is told that delete's answer in place of its
+/// sender: the answer settles the claim for both.
+struct SettleWaiter {
+    std::weak_ptr<Networker*> networker;
+    WeakPtr<Node> node; ///< where its waiting panel is, if anywhere
+    bool hadNode = false;
+};
+std::optional<SettleWaiter> s_settleWaiter;
+
 } // namespace
 
 bool Networker::hasPendingGiftCode()
@@ -138,12 +148,40 @@ void Networker::settleGiftCode(CloudCallback callback, Node* node)
     const std::optional<Claim> claim = pendingClaim();
     if (!claim)
         return;
-    if (s_bDeleteUnderWay) { // its answer settles the claim
-        if (callback)
-            callback(false, nullptr);
+    if (s_bDeleteUnderWay) {
+        // Its answer settles the claim, and is told here; this waits for it as for a request of its own.
+        BackkeyInterface::s_bBackkeyHandled = true;
+        m_callback = std::move(callback);
+        createWaittingPan(node);
+        s_settleWaiter = SettleWaiter{.networker = m_ptrSelf, .node = node, .hadNode = node != nullptr};
         return;
     }
     deleteGiftCode(claim->objectId, std::move(callback), node);
+}
+
+bool Networker::tellSettleWaiter(bool success, void* data)
+{
+    const std::optional<SettleWaiter> waiter = std::exchange(s_settleWaiter, std::nullopt);
+    const std::shared_ptr<Networker*> waiting = waiter ? waiter->networker.lock() : nullptr;
+    if (!waiting || (waiter->hadNode && !waiter->node))
+        return false;
+    // Down first, since the callback may send the next request, with a panel of its own.
+    removeWaittingPan(waiter->node);
+    (*waiting)->report(success, data);
+    return true;
+}
+
+void Networker::reportSettled(bool success, void* data)
+{
+    if (!tellSettleWaiter(success, data))
+        report(success, data);
+}
+
+void Networker::giftCodeDeleteDropped()
+{
+    // The claim waits, as after any delete without an answer.
+    s_bDeleteUnderWay = false;
+    tellSettleWaiter(false, nullptr);
 }
 
 void Networker::deleteGiftCode(const std::string& objectId, CloudCallback callback, Node* node)
@@ -161,7 +199,7 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     s_bDeleteUnderWay = false;
     const std::optional<Claim> claim = pendingClaim();
     if (!claim) { // the answer to a delete that was already settled
-        report(true, nullptr);
+        reportSettled(true, nullptr);
         return;
     }
     Player& player = *Player::getInstance();
@@ -170,7 +208,7 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     GiftCodeResult result{.accepted = true, .Type = claim->reward, .code = claim->code};
     SettingLayer::creditGift(result);
     player.save2Flash();
-    report(true, &result);
+    reportSettled(true, &result);
 }
 
 bool Networker::isDeleteCarriedOut(const HttpResponse& response)
@@ -193,14 +231,14 @@ void Networker::giftCodeDeleteFailed(const HttpResponse& response)
     const bool refused = response.status == HTTP_NOT_FOUND && isBackEndRefusal(response);
     const std::optional<Claim> claim = pendingClaim();
     if (!refused || !claim) {
-        report(false);
+        reportSettled(false);
         return;
     }
     Player& player = *Player::getInstance();
     player.PendingGiftCode.clear();
     player.save2Flash();
     GiftCodeResult taken{.accepted = false, .Type = claim->reward, .code = claim->code};
-    report(true, &taken);
+    reportSettled(true, &taken);
 }
 
 } // namespace vexmoor

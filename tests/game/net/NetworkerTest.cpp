@@ -779,6 +779,82 @@ TEST_F(GiftCodePressTest, AClaimStoredWithoutItsCodeSettlesAndThenTheCodeTypedIs
     EXPECT_EQ(std::ranges::count(requests, std::string("GET"), &httplib::Request::method), lookUps + 1);
 }
 
+TEST_F(GiftCodePressTest, APressWhileTheStartsOrTheTownsSettleIsOnItsWayWaitsForItsAnswer)
+{
+    enum Settle { AT_THE_START, IN_THE_TOWN };
+    const Json waiting = row("A", 7, "0,30,0"), other = row("B", 8, "700,0,0");
+    for (const Settle settle : {AT_THE_START, IN_THE_TOWN}) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (settle == AT_THE_START ? "at the start" : "in the town")
+                                            << (answered ? ", answered" : ", failed"));
+            player().ExchangedGiftCodeType.clear();
+            loseTheDeletesAnswer(openSettings(makeTown()), waiting);
+            const int diamondsBefore = player().getDiamond(), coinsBefore = player().getCoin();
+
+            // The settle's delete is on its way, and its answer, as the look-up's after it, is slow to come.
+            answerWithRows(Json::array({other}));
+            answerWith(answered ? "{}" : UNANSWERED, answered ? 200 : 502, "DELETE");
+            const auto deletes = deletesSent();
+            HttpClient::holdCompletions(true);
+            if (settle == AT_THE_START)
+                restart();
+            SettingLayer* settings = openSettings(makeTown());
+            EXPECT_EQ(deletesSent(), deletes + 1) << "one settle, and the town's waits for it";
+
+            settings->handleExchangeGiftCode("B");
+            EXPECT_THAT(toldWithin(120), testing::IsEmpty());
+            EXPECT_TRUE(isWaiting());
+            HttpClient::holdCompletions(false);
+            const std::vector<std::string> told = toldWithin(60);
+            EXPECT_FALSE(isWaiting());
+            if (answered)
+                EXPECT_THAT(told, ElementsAre("领取：30钻石", "领取：700金币"));
+            else
+                EXPECT_THAT(told, ElementsAre(NETWORK_FAILED));
+            EXPECT_EQ(deletesSent(), deletes + (answered ? 2 : 1)) << "the press sent none of its own";
+            EXPECT_EQ(Networker::hasPendingGiftCode(), !answered);
+            EXPECT_EQ(std::pair(player().getDiamond() - diamondsBefore, player().getCoin() - coinsBefore),
+                      answered ? std::pair(30, 700) : std::pair(0, 0));
+
+            // The town tells nothing more once the settings are closed.
+            for (std::size_t dialog = 0; dialog < told.size() && answered; ++dialog) {
+                tap(Screen::find(scene(), "Button_ok"));
+                step(30);
+            }
+            MainMenuScene::s_ptrMainMenu->hideSettingLayer();
+            EXPECT_THAT(toldWithin(120), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(NetworkerTest, ASettleThatWaitsForTheDeleteOfASenderThatHasGoneFailsAndTheNextSendsItAgain)
+{
+    answerWithRows(Json::array({{{"objectId", "g"}, {"Code", "A"}, {"Sequence", 7}, {"Type", "0,30,0"}}}));
+    answerWith("<html>Please sign in to this network.</html>", 502, "DELETE");
+    client.exchangeGiftCode("A", {}, nullptr);
+    step(3);
+    ASSERT_TRUE(Networker::hasPendingGiftCode());
+    const int diamonds = player().getDiamond();
+
+    answerWith("{}", 200, "DELETE");
+    auto sender = std::make_unique<Client>();
+    sender->settleGiftCode(note, nullptr);
+    client.settleGiftCode(note, scene());
+    EXPECT_TRUE(isWaiting());
+    sender.reset(); // its answer has nobody to go to, and is not one
+    step(3);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_FALSE(isWaiting() || BackkeyInterface::s_bBackkeyHandled);
+    EXPECT_TRUE(Networker::hasPendingGiftCode());
+
+    const auto deletes = deletesSent();
+    client.settleGiftCode(note, nullptr);
+    step(3);
+    EXPECT_EQ(deletesSent(), deletes + 1);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_EQ(player().getDiamond() - diamonds, 30);
+}
+
 TEST_F(NetworkerTest, AGiftCodeOfABatchThatAddGiftCodeWouldNotWriteIsRefusedAsAnUnknownOne)
 {
     const auto lookUp = [&](const Json& sequence, bool present = true) {
