@@ -1,5 +1,6 @@
 """Players and a real back end: the arena, the rankings, gift codes, the sign-in, and a network that lets them down."""
 import base64
+import json
 import os
 import sqlite3
 import subprocess
@@ -46,6 +47,22 @@ def signed_days(game):
 def kill_in_background(game):
     game.send("background")
     game.kill()
+
+
+def answer_once(listener, method, status, body):
+    """Takes the game's next request on the listener, which must be of that method, and answers it with JSON."""
+    listener.settimeout(TIME_OUT)
+    connection, _ = listener.accept()
+    with connection:
+        head = b""
+        while b"\r\n\r\n" not in head:
+            received = connection.recv(4096)
+            assert received, f"the request ended early: {head!r}"
+            head += received
+        assert head.startswith(f"{method} ".encode()), head
+        content = json.dumps(body).encode()
+        connection.sendall(f"HTTP/1.1 {status} Answer\r\nContent-Type: application/json\r\n"
+                           f"Content-Length: {len(content)}\r\nConnection: close\r\n\r\n".encode() + content)
 
 
 def ranked(game, names):
@@ -345,6 +362,35 @@ class GiftCodes(BackendScenario):
                 self.assertEqual((after.Diamond - before.Diamond, after.Coin - before.Coin), (30, 700))
                 self.assertEqual(text(after.PendingGiftCode), "")
 
+    def test_a_delete_that_the_back_end_could_not_take_keeps_its_code_waiting(self):
+        """The back end answers 400 or 408 to a request whose head it could not take, which says nothing of the code,
+        nor, to a delete sent again, of whether an earlier one was carried out. The code waits, and the next press
+        pays it once."""
+        for sent_again, status in ((False, 400), (True, 400), (True, 408)):
+            folder = self.new_folder()
+            write_save(folder)
+            code = f"SLOW{sent_again}{status}"
+            self.backend.add_gift_code(code, batch=7, diamonds=30)
+            row = self.gift_code_row(code)
+            with self.subTest(sent_again=sent_again, status=status), self.connect(folder) as game:
+                before = read_save(folder)
+                enter_gift_code(game, code)
+                if sent_again:
+                    self.lose_the_deletes_answer(game)
+                with self.backend.silenced() as listener:
+                    game.send("tap {} {}".format(*game.find(name="Button_exchange").center))
+                    if not sent_again:
+                        answer_once(listener, "GET", 200, {"results": [row]})
+                        game.step()  # the look-up's answer comes, and the delete is sent
+                    answer_once(listener, "DELETE", status, {"code": status, "error": "bad request"})
+                    expect_toast(game, NETWORK_FAILED)
+                self.assertIn("objectId", text(read_save(folder).PendingGiftCode))
+                self.assertEqual(read_save(folder).Diamond, before.Diamond)
+                self.expect_rewards(game, ["领取：30钻石"])
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
+                self.assertEqual(self.gift_codes(), [])
+
     def waiting_and_other_code(self, name):
         """A new player, and two codes: the one of 30 diamonds that is to wait, and one of 700 coins of another
         batch."""
@@ -372,6 +418,12 @@ class GiftCodes(BackendScenario):
         game.wait(1)  # a toast would come as soon
         self.assertCountEqual(self.rewards_told(game), told)
         self.assertFalse(game.find(text=NETWORK_FAILED) or game.find(text=INVALID_CODE))
+
+    def gift_code_row(self, code):
+        with closing(sqlite3.connect(self.backend.database)) as database:
+            object_id, batch, reward = database.execute(
+                "SELECT objectId, Sequence, Type FROM GiftCode WHERE Code = ?", [code]).fetchone()
+        return {"objectId": object_id, "Code": code, "Sequence": batch, "Type": reward}
 
     @staticmethod
     def rewards_told(game):
