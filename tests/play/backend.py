@@ -66,10 +66,11 @@ class BackendScenario(Scenario):
         self.backend.start()
         self.addCleanup(self.backend.kill)
 
-    def connect(self, folder):
+    def connect(self, folder, network=None):
         """A game at the plain hub. The server keeps real time and the game's stands still between frames, so the game
-        starts a little ahead: the weekly ranking leaves out what happened after the player's own clock."""
-        game = Game(folder, time=int(time.time()) + 600, cloud_url=self.backend.url, env=SECRETS)
+        starts a little ahead: the weekly ranking leaves out what happened after the player's own clock. `network` is
+        as the driver's option."""
+        game = Game(folder, time=int(time.time()) + 600, cloud_url=self.backend.url, env=SECRETS, network=network)
         self.addCleanup(game.kill)
         road.to_hub(game)
         return game

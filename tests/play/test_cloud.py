@@ -1,5 +1,6 @@
 """Players and a real back end: the arena, the rankings, gift codes, the sign-in, and a network that lets them down."""
 import base64
+import json
 import os
 import sqlite3
 import subprocess
@@ -46,6 +47,22 @@ def signed_days(game):
 def kill_in_background(game):
     game.send("background")
     game.kill()
+
+
+def answer_once(listener, method, status, body):
+    """Takes the game's next request on the listener, which must be of that method, and answers it with JSON."""
+    listener.settimeout(TIME_OUT)
+    connection, _ = listener.accept()
+    with connection:
+        head = b""
+        while b"\r\n\r\n" not in head:
+            received = connection.recv(4096)
+            assert received, f"the request ended early: {head!r}"
+            head += received
+        assert head.startswith(f"{method} ".encode()), head
+        content = json.dumps(body).encode()
+        connection.sendall(f"HTTP/1.1 {status} Answer\r\nContent-Type: application/json\r\n"
+                           f"Content-Length: {len(content)}\r\nConnection: close\r\n\r\n".encode() + content)
 
 
 def ranked(game, names):
@@ -280,6 +297,133 @@ class GiftCodes(BackendScenario):
                 game.tap_on(name="Button_close")
                 enter_gift_code(game, code)
                 self.expect_refusal(game)  # the settled code itself is gone
+
+    def test_a_press_again_after_a_lost_answer_tells_the_waiting_code_once(self):
+        """The delete is carried out and its answer lost. The next press sends it again, and the back end answers it
+        as the first: the code's reward is told alone, or before that of the code typed then if that is another."""
+        for typed in ("same", "other"):
+            folder, code, other = self.waiting_and_other_code(f"LOST{typed}")
+            with self.subTest(typed=typed), self.connect(folder) as game:
+                before = read_save(folder)
+                enter_gift_code(game, code)
+                self.lose_the_deletes_answer(game)
+                self.assertNotIn((code,), self.gift_codes())
+                if typed == "other":
+                    game.tap_on(name="Button_close")
+                    enter_gift_code(game, other)
+                told = ["领取：30钻石", *(["领取：700金币"] if typed == "other" else [])]
+                self.expect_rewards(game, told)
+                for _ in told:
+                    game.tap_on(name="Button_ok")
+                game.wait(1)
+                self.assertFalse(game.find(kind="PopDialogLayer") or game.find(text=INVALID_CODE), "nothing after OK")
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, after.Coin - before.Coin),
+                                 (30, 700 if typed == "other" else 0))
+                self.assertEqual(text(after.PendingGiftCode), "")
+
+    def test_a_press_while_the_starts_settle_is_on_its_way_waits_for_its_answer(self):
+        """The start sends the waiting code's delete again, and its answer is slow. A press of another code waits for
+        it, and then tells the waiting code's reward and the other's; or 网络连接失败！ once if no answer comes, and the
+        next press pays both."""
+        for answered in (True, False):
+            folder, code, other = self.waiting_and_other_code(f"WAIT{answered}")
+            with self.subTest(answered=answered):
+                with self.connect(folder) as game:
+                    enter_gift_code(game, code)
+                    game.tap(*game.find(name="Button_exchange").center, settle=0)
+                    game.send("network down")  # the look-up is already on its way
+                    expect_toast(game, NETWORK_FAILED)
+                before = read_save(folder)
+                self.assertIn("objectId", text(before.PendingGiftCode))
+
+                with self.connect(folder, network="hold") as game:
+                    enter_gift_code(game, other)
+                    game.tap_on(name="Button_exchange")
+                    game.wait(2)
+                    self.assertTrue(game.find(text=WAITING))
+                    self.assertFalse(game.find(text=NETWORK_FAILED) or self.rewards_told(game))
+                    if not answered:
+                        game.wait_for(text=NETWORK_FAILED, seconds=TIME_OUT)
+                        self.assertFalse(game.find(text=WAITING) or self.rewards_told(game))
+                        self.assertEqual(read_save(folder).Diamond, before.Diamond)
+                    game.send("network up")
+                    if not answered:
+                        game.wait(2)
+                        self.assertFalse(game.find(kind="PopDialogLayer"))
+                        game.tap_on(name="Button_exchange")
+                    self.expect_rewards(game, ["领取：30钻石", "领取：700金币"])
+                    for _ in range(2):
+                        game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_close")
+                    game.wait(1)
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "told once")
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, after.Coin - before.Coin), (30, 700))
+                self.assertEqual(text(after.PendingGiftCode), "")
+
+    def test_a_delete_that_the_back_end_could_not_take_keeps_its_code_waiting(self):
+        """The back end answers 400 or 408 to a request whose head it could not take, which says nothing of the code,
+        nor, to a delete sent again, of whether an earlier one was carried out. The code waits, and the next press
+        pays it once."""
+        for sent_again, status in ((False, 400), (True, 400), (True, 408)):
+            folder = self.new_folder()
+            write_save(folder)
+            code = f"SLOW{sent_again}{status}"
+            self.backend.add_gift_code(code, batch=7, diamonds=30)
+            row = self.gift_code_row(code)
+            with self.subTest(sent_again=sent_again, status=status), self.connect(folder) as game:
+                before = read_save(folder)
+                enter_gift_code(game, code)
+                if sent_again:
+                    self.lose_the_deletes_answer(game)
+                with self.backend.silenced() as listener:
+                    game.send("tap {} {}".format(*game.find(name="Button_exchange").center))
+                    if not sent_again:
+                        answer_once(listener, "GET", 200, {"results": [row]})
+                        game.step()  # the look-up's answer comes, and the delete is sent
+                    answer_once(listener, "DELETE", status, {"code": status, "error": "bad request"})
+                    expect_toast(game, NETWORK_FAILED)
+                self.assertIn("objectId", text(read_save(folder).PendingGiftCode))
+                self.assertEqual(read_save(folder).Diamond, before.Diamond)
+                self.expect_rewards(game, ["领取：30钻石"])
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
+                self.assertEqual(self.gift_codes(), [])
+
+    def waiting_and_other_code(self, name):
+        """A new player, and two codes: the one of 30 diamonds that is to wait, and one of 700 coins of another
+        batch."""
+        folder = self.new_folder()
+        write_save(folder)
+        code, other = f"{name}A", f"{name}B"
+        self.backend.add_gift_code(code, batch=7, diamonds=30)
+        self.backend.add_gift_code(other, batch=8, coins=700)
+        return folder, code, other
+
+    def lose_the_deletes_answer(self, game):
+        """Presses 兑换: the back end carries the delete out, and its answer is lost on the way."""
+        game.tap(*game.find(name="Button_exchange").center, settle=0)
+        game.step()  # the look-up's answer comes, and the delete is sent
+        game.send("network hold")
+        game.wait(TIME_OUT)
+        expect_toast(game, NETWORK_FAILED)
+        game.send("network up")
+        self.assertIn("objectId", text(read_save(game.data_dir).PendingGiftCode))
+
+    def expect_rewards(self, game, told):
+        """Presses 兑换, and expects these rewards to be told, and nothing else."""
+        game.tap_on(name="Button_exchange")
+        game.wait_until(lambda: len(self.rewards_told(game)) == len(told), what="the rewards to be told")
+        game.wait(1)  # a toast would come as soon
+        self.assertCountEqual(self.rewards_told(game), told)
+        self.assertFalse(game.find(text=NETWORK_FAILED) or game.find(text=INVALID_CODE))
+
+    def gift_code_row(self, code):
+        with closing(sqlite3.connect(self.backend.database)) as database:
+            object_id, batch, reward = database.execute(
+                "SELECT objectId, Sequence, Type FROM GiftCode WHERE Code = ?", [code]).fetchone()
+        return {"objectId": object_id, "Code": code, "Sequence": batch, "Type": reward}
 
     @staticmethod
     def rewards_told(game):

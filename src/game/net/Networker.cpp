@@ -80,10 +80,13 @@ void Networker::sendCloudCommand(HttpRequest::Method method, const std::string& 
     const auto completion = [sender = std::weak_ptr(m_ptrSelf), panelNode = WeakPtr<Node>(node),
                              hadNode = node != nullptr](const HttpResponse& response) {
         BackkeyInterface::s_bBackkeyHandled = false;
-        if (const auto self = sender.lock(); self && (panelNode || !hadNode))
+        if (const auto self = sender.lock(); self && (panelNode || !hadNode)) {
             (*self)->onHttpRequestCompleted(response, panelNode);
-        else
-            removeWaittingPan(panelNode);
+            return;
+        }
+        removeWaittingPan(panelNode);
+        if (response.tag == RequestTag::DELETE_GIFT_CODE)
+            giftCodeDeleteDropped();
     };
     request.headers.insert(request.headers.end(), extraHeaders.begin(), extraHeaders.end());
     HttpClient::send(std::move(request), completion);

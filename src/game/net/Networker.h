@@ -41,6 +41,7 @@ public:
         /// What this code paid, and nothing of any other.
         int coins = 0, diamonds = 0;
         WeakPtr<Card> card; ///< the card it gave, already among the player's
+        std::string code;   ///< the code typed, where the claim settled knows it
     };
 
     static CloudParam s_CloudParam;
@@ -83,8 +84,9 @@ public:
     /// `data` points at a `GiftCodeResult`. An accepted code is paid only once its delete has been carried out, and the
     /// callback comes after that delete; a code that another player took in between comes back not accepted.
     void exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node);
-    /// Sends the delete of the pending claim again, and pays it if it is carried out; `data` as above. Fails at once
-    /// while a delete is under way, and does nothing when no claim is pending.
+    /// Sends the delete of the pending claim again, and pays it if it is carried out; `data` as above. While a delete
+    /// is under way, waits for its answer instead, which then comes here and not to its sender. Does nothing when no
+    /// claim is pending.
     void settleGiftCode(CloudCallback callback, Node* node);
     static bool hasPendingGiftCode();
     /// The delete of a pending claim carries the claim's key.
@@ -145,6 +147,12 @@ private:
     /// Reports a delete that was not carried out: as an answer that the code is not this player's when the back end
     /// refused it, else as a failure, and the claim waits.
     void giftCodeDeleteFailed(const HttpResponse& response);
+    /// Reports the answer of a delete to whoever waits for it (see `settleGiftCode`), or else to the sender.
+    void reportSettled(bool success, void* data = nullptr);
+    /// False when nobody waits, or the one who did has gone.
+    static bool tellSettleWaiter(bool success, void* data);
+    /// A delete whose sender went before its answer came: the claim waits, and whoever waits for it is told so.
+    static void giftCodeDeleteDropped();
 
     CloudCallback m_callback;
     /// Set by a look-up that accepted a code, whose delete is sent next.

@@ -8,6 +8,7 @@
 #include "game/data/Player.h"
 #include "game/frontend/popups/SettingLayer.h"
 #include "game/net/RequestTags.h"
+#include "game/ui/BackkeyInterface.h"
 #include "game/util/JSONHelper.h"
 #include "game/util/JSONNode.h"
 #include "game/util/Util.h"
@@ -27,9 +28,10 @@ constexpr int CLAIM_KEY_LENGTH = 24;
 constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 constexpr std::size_t MAX_CLAIM_KEY_LENGTH = 64;
 
-/// The claim whose delete was sent and not answered, as the record keeps it.
+/// The claim whose delete was sent and not answered, as the record keeps it. A claim stored by an older version has no
+/// code.
 struct Claim {
-    std::string objectId, key, reward;
+    std::string objectId, key, reward, code;
     int batch = OPEN_BATCH;
 };
 
@@ -42,16 +44,19 @@ std::optional<Claim> pendingClaim()
     return Claim{.objectId = objectId,
                  .key = JSONHelper::optString(stored, "Key"),
                  .reward = JSONHelper::optString(stored, "Type"),
+                 .code = JSONHelper::optString(stored, "Code"),
                  .batch = JSONHelper::optInt(stored, "Sequence", OPEN_BATCH)};
 }
 
 void storeClaim(const Claim& claim)
 {
     Player& player = *Player::getInstance();
-    player.PendingGiftCode =
-        JSONNode::object(
-            {{"objectId", claim.objectId}, {"Sequence", claim.batch}, {"Type", claim.reward}, {"Key", claim.key}})
-            .write();
+    player.PendingGiftCode = JSONNode::object({{"objectId", claim.objectId},
+                                               {"Sequence", claim.batch},
+                                               {"Type", claim.reward},
+                                               {"Key", claim.key},
+                                               {"Code", claim.code}})
+                                 .write();
     player.save2Flash();
 }
 
@@ -69,6 +74,15 @@ std::string newClaimKey()
     return key.substr(key.size() > MAX_CLAIM_KEY_LENGTH ? key.size() - MAX_CLAIM_KEY_LENGTH : 0);
 }
 
+/// The code's batch as add-gift-code writes it: a JSON integer from 0 up that an int holds. Nothing for a row without
+/// one, or with a fraction, a text, a truth value or null, which only a hand can have written.
+std::optional<int> readBatch(const JSONNode& row)
+{
+    const std::optional<JSONNode> sequence = row.find("Sequence");
+    // A JSON integer alone is written as bare digits.
+    return sequence ? SettingLayer::readGiftNumber(sequence->write()) : std::nullopt;
+}
+
 bool mayRedeem(int batch)
 {
     const std::vector<std::string> redeemed = Util::split(Player::getInstance()->ExchangedGiftCodeType, ',');
@@ -83,6 +97,15 @@ void appendExchangedGiftCode(int batch)
 
 /// One delete at a time, so that two answers of the same claim cannot both pay it.
 bool s_bDeleteUnderWay = false;
+
+/// Who asked to settle the claim while its delete was under way, and is told that delete's answer in place of its
+/// sender: the answer settles the claim for both.
+struct SettleWaiter {
+    std::weak_ptr<Networker*> networker;
+    WeakPtr<Node> node; ///< where its waiting panel is, if anywhere
+    bool hadNode = false;
+};
+std::optional<SettleWaiter> s_settleWaiter;
 
 } // namespace
 
@@ -100,15 +123,19 @@ void Networker::exchangeGiftCode(const std::string& code, CloudCallback callback
 void Networker::handleExchangeGiftCode(const JSONNode& reply)
 {
     const JSONNode row = JSONHelper::optFirstJSONNode(JSONHelper::optArray(reply, "results"));
-    const int batch = JSONHelper::optInt(row, "Sequence", OPEN_BATCH);
+    const std::optional<int> batch = readBatch(row);
     const std::string objectId = JSONHelper::optString(row, "objectId");
     const std::string reward = JSONHelper::optString(row, "Type");
-    // A reward that the game could not pay is refused before anything is spent on it, and its row stays for the
-    // operator.
-    if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && mayRedeem(batch) &&
+    // A reward that the game could not pay, or a batch that cannot be, is refused before anything is spent on it, and
+    // its row stays for the operator.
+    if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && batch && mayRedeem(*batch) &&
         !hasPendingGiftCode()) {
         // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted).
-        storeClaim({.objectId = objectId, .key = newClaimKey(), .reward = reward, .batch = batch});
+        storeClaim({.objectId = objectId,
+                    .key = newClaimKey(),
+                    .reward = reward,
+                    .code = JSONHelper::optString(row, "Code"),
+                    .batch = *batch});
         m_bGiftCodeClaimed = true;
         return;
     }
@@ -121,12 +148,40 @@ void Networker::settleGiftCode(CloudCallback callback, Node* node)
     const std::optional<Claim> claim = pendingClaim();
     if (!claim)
         return;
-    if (s_bDeleteUnderWay) { // its answer settles the claim
-        if (callback)
-            callback(false, nullptr);
+    if (s_bDeleteUnderWay) {
+        // Its answer settles the claim, and is told here; this waits for it as for a request of its own.
+        BackkeyInterface::s_bBackkeyHandled = true;
+        m_callback = std::move(callback);
+        createWaittingPan(node);
+        s_settleWaiter = SettleWaiter{.networker = m_ptrSelf, .node = node, .hadNode = node != nullptr};
         return;
     }
     deleteGiftCode(claim->objectId, std::move(callback), node);
+}
+
+bool Networker::tellSettleWaiter(bool success, void* data)
+{
+    const std::optional<SettleWaiter> waiter = std::exchange(s_settleWaiter, std::nullopt);
+    const std::shared_ptr<Networker*> waiting = waiter ? waiter->networker.lock() : nullptr;
+    if (!waiting || (waiter->hadNode && !waiter->node))
+        return false;
+    // Down first, since the callback may send the next request, with a panel of its own.
+    removeWaittingPan(waiter->node);
+    (*waiting)->report(success, data);
+    return true;
+}
+
+void Networker::reportSettled(bool success, void* data)
+{
+    if (!tellSettleWaiter(success, data))
+        report(success, data);
+}
+
+void Networker::giftCodeDeleteDropped()
+{
+    // The claim waits, as after any delete without an answer.
+    s_bDeleteUnderWay = false;
+    tellSettleWaiter(false, nullptr);
 }
 
 void Networker::deleteGiftCode(const std::string& objectId, CloudCallback callback, Node* node)
@@ -144,16 +199,16 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     s_bDeleteUnderWay = false;
     const std::optional<Claim> claim = pendingClaim();
     if (!claim) { // the answer to a delete that was already settled
-        report(true, nullptr);
+        reportSettled(true, nullptr);
         return;
     }
     Player& player = *Player::getInstance();
     appendExchangedGiftCode(claim->batch);
     player.PendingGiftCode.clear();
-    GiftCodeResult result{.accepted = true, .Type = claim->reward};
+    GiftCodeResult result{.accepted = true, .Type = claim->reward, .code = claim->code};
     SettingLayer::creditGift(result);
     player.save2Flash();
-    report(true, &result);
+    reportSettled(true, &result);
 }
 
 bool Networker::isDeleteCarriedOut(const HttpResponse& response)
@@ -166,23 +221,24 @@ bool Networker::isDeleteCarriedOut(const HttpResponse& response)
 
 void Networker::giftCodeDeleteFailed(const HttpResponse& response)
 {
-    constexpr int HTTP_BAD_REQUEST = 400, HTTP_NOT_FOUND = 404;
+    constexpr int HTTP_NOT_FOUND = 404;
     s_bDeleteUnderWay = false;
-    // Only the back end's own refusal means that the delete was not carried out: the row had gone, to another player,
-    // or the key would not do. The code is not this player's, and that is an answer. Without one the delete may have
-    // been carried out, and is sent again later.
-    const bool refused =
-        (response.status == HTTP_NOT_FOUND || response.status == HTTP_BAD_REQUEST) && isBackEndRefusal(response);
+    // Only the back end's own 404 means that the delete was not carried out: the row had gone, to another player. The
+    // code is not this player's, and that is an answer. Without one the delete may have been carried out, and is sent
+    // again later. So is one that the back end could not take (a 400, 408, 413 or 431 to a head or a key that it could
+    // not read or keep): that says nothing of the code, and to a delete sent again nothing of whether an earlier send
+    // was carried out.
+    const bool refused = response.status == HTTP_NOT_FOUND && isBackEndRefusal(response);
     const std::optional<Claim> claim = pendingClaim();
     if (!refused || !claim) {
-        report(false);
+        reportSettled(false);
         return;
     }
     Player& player = *Player::getInstance();
     player.PendingGiftCode.clear();
     player.save2Flash();
-    GiftCodeResult taken{.accepted = false, .Type = claim->reward};
-    report(true, &taken);
+    GiftCodeResult taken{.accepted = false, .Type = claim->reward, .code = claim->code};
+    reportSettled(true, &taken);
 }
 
 } // namespace vexmoor

@@ -82,6 +82,22 @@ protected:
     static bool isWaiting() { return std::ranges::count(textsIn(scene()), "正在连接网络...") > 0; }
     /// A start's login may be answered after the delete that it sends, so deletes are looked for among the requests.
     auto deletesSent() const { return std::ranges::count(requests, std::string("DELETE"), &httplib::Request::method); }
+    /// Looks up a gift code that the back end has as this row, and whose delete it carries out: what was reported.
+    std::optional<Networker::GiftCodeResult> exchangeRow(const Json& row)
+    {
+        answerWithRows(Json::array({row}));
+        answerWith("{}", 200, "DELETE");
+        std::optional<Networker::GiftCodeResult> reported;
+        client.exchangeGiftCode(
+            "CODE",
+            [&](bool, void* data) {
+                if (data)
+                    reported = *static_cast<Networker::GiftCodeResult*>(data);
+            },
+            scene());
+        step(3);
+        return reported;
+    }
 
     /// A time as the back end writes its dates.
     static std::string backEndDate(std::int64_t seconds) { return Networker::formatCloudDate(seconds); }
@@ -588,9 +604,8 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     const Json row{{"objectId", "g"}, {"Sequence", 7}, {"Type", "0,30,0"}};
     const std::string unanswered = "<html>Please sign in to this network.</html>";
     // The back end's own answers to a delete, and whether it pays: one that it refused, because the row had gone to
-    // another player or the key would not do, leaves the code to others, and tells so as an answer.
+    // another player, leaves the code to others, and tells so as an answer.
     const std::tuple<std::string, int, bool> answers[]{{R"({"code":404,"error":"no such row"})", 404, false},
-                                                       {R"({"code":400,"error":"bad key"})", 400, false},
                                                        {"{}", 200, true}};
     for (const auto& [body, status, pays] : answers) {
         const int diamonds = player().getDiamond();
@@ -611,7 +626,9 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     // start sends the same delete again until one is answered. The back end answers a delete with 200 and an empty
     // object alone, so any other success comes from something on the way that may not have passed it on. Nor is a
     // server error, whoever wrote it, or an error in a body of another shape, a refusal: a gateway may have passed the
-    // delete on before it gave up.
+    // delete on before it gave up. Nor is the back end's own answer to a request that it could not take, its head too
+    // slow, too large or unreadable or its key one that it cannot keep: to a delete sent again, that says nothing of
+    // whether an earlier send was carried out.
     player().ExchangedGiftCodeType.clear();
     const std::string timedOut = R"({"message":"Endpoint request timed out"})";
     const std::pair<std::string, int> noAnswers[]{{unanswered, 200},
@@ -631,7 +648,12 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
                                                   {R"({"error":"no such row"})", 404},
                                                   {R"({"code":"404","error":"no such row"})", 404},
                                                   {R"({"code":400,"error":"bad","requestId":"r"})", 400},
-                                                  {R"({"code":404,"error":"no such row"})", 400}};
+                                                  {R"({"code":404,"error":"no such row"})", 400},
+                                                  {R"({"code":400,"error":"bad request"})", 400},
+                                                  {R"({"code":400,"error":"bad key"})", 400},
+                                                  {R"({"code":408,"error":"the request took too long"})", 408},
+                                                  {R"({"code":413,"error":"the body is too large"})", 413},
+                                                  {R"({"code":431,"error":"the head is too large"})", 431}};
     for (const auto& [body, status] : noAnswers) {
         SCOPED_TRACE(testing::Message() << status << " " << body);
         const int diamonds = player().getDiamond();
@@ -665,18 +687,7 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
 TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOne)
 {
     const auto exchange = [&](const std::string& reward) {
-        answerWithRows(Json::array({{{"objectId", "g"}, {"Sequence", 7}, {"Type", reward}}}));
-        answerWith("{}", 200, "DELETE");
-        std::optional<Networker::GiftCodeResult> reported;
-        client.exchangeGiftCode(
-            "CODE",
-            [&](bool, void* data) {
-                if (data)
-                    reported = *static_cast<Networker::GiftCodeResult*>(data);
-            },
-            scene());
-        step(3);
-        return reported;
+        return exchangeRow({{"objectId", "g"}, {"Sequence", 7}, {"Type", reward}});
     };
     // Not three fields, a field that is not a plain decimal int, a card of no kind, a level that the field cannot
     // carry, nothing at all: nothing is kept, nothing deleted, and the batch stays open.
@@ -719,6 +730,220 @@ TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOn
             << reward;
         player().ExchangedGiftCodeType.clear();
     }
+}
+
+/// The player's presses of 兑换 in the settings of a town, and what each tells.
+class GiftCodePressTest : public NetworkerTest {
+protected:
+    static constexpr const char* NETWORK_FAILED = "网络连接失败！";
+    static constexpr const char* INVALID_CODE = "礼品码无效";
+    static constexpr const char* UNANSWERED = "<html>Please sign in to this network.</html>";
+
+    static Json row(const std::string& code, int batch, const std::string& reward)
+    {
+        return {{"objectId", "id-" + code}, {"Code", code}, {"Sequence", batch}, {"Type", reward}};
+    }
+
+    static SettingLayer* openSettings(MainMenuScene* town)
+    {
+        town->showSettingLayer();
+        step(30);
+        return town->m_ptrSettingLayer;
+    }
+
+    /// The reward dialogs and the toasts on screen.
+    static std::vector<std::string> tellings()
+    {
+        std::vector<std::string> shown;
+        for (const std::string& text : textsIn(scene()))
+            if (text.starts_with("领取") || text == NETWORK_FAILED || text == INVALID_CODE)
+                shown.push_back(text);
+        return shown;
+    }
+
+    /// Each of them that appears over the next frames, in the order in which they appear.
+    static std::vector<std::string> toldWithin(int frames)
+    {
+        constexpr int SAMPLE_FRAMES = 5;
+        std::vector<std::string> told, shown = tellings();
+        for (int frame = 0; frame < frames; frame += SAMPLE_FRAMES) {
+            step(SAMPLE_FRAMES);
+            const std::vector<std::string> now = tellings();
+            for (const std::string& text : now)
+                if (std::ranges::count(now, text) > std::ranges::count(shown, text))
+                    told.push_back(text);
+            shown = now;
+        }
+        return told;
+    }
+
+    /// A press of 兑换 whose delete is answered by a gateway's page, which may come after it was carried out: the
+    /// claim waits.
+    void loseTheDeletesAnswer(SettingLayer* settings, const Json& waiting)
+    {
+        answerWithRows(Json::array({waiting}));
+        answerWith(UNANSWERED, 502, "DELETE");
+        settings->handleExchangeGiftCode(waiting["Code"]);
+        EXPECT_THAT(toldWithin(180), ElementsAre(NETWORK_FAILED));
+        ASSERT_TRUE(Networker::hasPendingGiftCode());
+    }
+};
+
+TEST_F(GiftCodePressTest, APressAgainTellsTheWaitingCodeOnceAndThenTheCodeTypedIfItIsAnother)
+{
+    // The same delete is sent again, and the back end answers it as it did the first, whose row has gone. Only the
+    // code typed then is still to be looked up, if it is another.
+    const Json waiting = row("A", 7, "0,30,0"), other = row("B", 8, "700,0,0");
+    struct Case {
+        std::string typed;
+        std::vector<std::string> told;
+        int coins;
+    };
+    const Case cases[]{{"A", {"领取：30钻石"}, 0}, {"B", {"领取：30钻石", "领取：700金币"}, 700}};
+    for (const auto& [typed, told, coins] : cases) {
+        SCOPED_TRACE(typed);
+        player().ExchangedGiftCodeType.clear();
+        SettingLayer* settings = openSettings(makeTown());
+        loseTheDeletesAnswer(settings, waiting);
+        const int diamondsBefore = player().getDiamond(), coinsBefore = player().getCoin();
+
+        answerWithRows(typed == "A" ? Json::array() : Json::array({other}));
+        answerWith("{}", 200, "DELETE");
+        settings->handleExchangeGiftCode(typed);
+        EXPECT_EQ(toldWithin(60), told);
+        for (int dialog = 0; dialog < std::ssize(told); ++dialog) {
+            tap(Screen::find(scene(), "Button_ok"));
+            step(30);
+        }
+        EXPECT_THAT(toldWithin(180), testing::IsEmpty()) << "nothing more after OK";
+        EXPECT_EQ(std::pair(player().getDiamond() - diamondsBefore, player().getCoin() - coinsBefore),
+                  std::pair(30, coins));
+        EXPECT_FALSE(Networker::hasPendingGiftCode());
+    }
+}
+
+TEST_F(GiftCodePressTest, AClaimStoredWithoutItsCodeSettlesAndThenTheCodeTypedIsLookedUp)
+{
+    // An older version kept no code with its claim, so the press cannot know that the code typed is the one paid.
+    const Json waiting = row("A", 7, "0,30,0");
+    SettingLayer* settings = openSettings(makeTown());
+    loseTheDeletesAnswer(settings, waiting);
+    Json claim = Json::parse(player().PendingGiftCode);
+    claim.erase("Code");
+    player().PendingGiftCode = claim.dump();
+    player().save2Flash();
+    const int diamondsBefore = player().getDiamond();
+
+    answerWithRows(Json::array());
+    answerWith("{}", 200, "DELETE");
+    const auto lookUps = std::ranges::count(requests, std::string("GET"), &httplib::Request::method);
+    settings->handleExchangeGiftCode("A");
+    EXPECT_THAT(toldWithin(60), testing::Contains("领取：30钻石"));
+    EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
+    EXPECT_FALSE(Networker::hasPendingGiftCode());
+    EXPECT_EQ(std::ranges::count(requests, std::string("GET"), &httplib::Request::method), lookUps + 1);
+}
+
+TEST_F(GiftCodePressTest, APressWhileTheStartsOrTheTownsSettleIsOnItsWayWaitsForItsAnswer)
+{
+    enum Settle { AT_THE_START, IN_THE_TOWN };
+    const Json waiting = row("A", 7, "0,30,0"), other = row("B", 8, "700,0,0");
+    for (const Settle settle : {AT_THE_START, IN_THE_TOWN}) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (settle == AT_THE_START ? "at the start" : "in the town")
+                                            << (answered ? ", answered" : ", failed"));
+            player().ExchangedGiftCodeType.clear();
+            loseTheDeletesAnswer(openSettings(makeTown()), waiting);
+            const int diamondsBefore = player().getDiamond(), coinsBefore = player().getCoin();
+
+            // The settle's delete is on its way, and its answer, as the look-up's after it, is slow to come.
+            answerWithRows(Json::array({other}));
+            answerWith(answered ? "{}" : UNANSWERED, answered ? 200 : 502, "DELETE");
+            const auto deletes = deletesSent();
+            HttpClient::holdCompletions(true);
+            if (settle == AT_THE_START)
+                restart();
+            SettingLayer* settings = openSettings(makeTown());
+            EXPECT_EQ(deletesSent(), deletes + 1) << "one settle, and the town's waits for it";
+
+            settings->handleExchangeGiftCode("B");
+            EXPECT_THAT(toldWithin(120), testing::IsEmpty());
+            EXPECT_TRUE(isWaiting());
+            HttpClient::holdCompletions(false);
+            const std::vector<std::string> told = toldWithin(60);
+            EXPECT_FALSE(isWaiting());
+            if (answered)
+                EXPECT_THAT(told, ElementsAre("领取：30钻石", "领取：700金币"));
+            else
+                EXPECT_THAT(told, ElementsAre(NETWORK_FAILED));
+            EXPECT_EQ(deletesSent(), deletes + (answered ? 2 : 1)) << "the press sent none of its own";
+            EXPECT_EQ(Networker::hasPendingGiftCode(), !answered);
+            EXPECT_EQ(std::pair(player().getDiamond() - diamondsBefore, player().getCoin() - coinsBefore),
+                      answered ? std::pair(30, 700) : std::pair(0, 0));
+
+            // The town tells nothing more once the settings are closed.
+            for (std::size_t dialog = 0; dialog < told.size() && answered; ++dialog) {
+                tap(Screen::find(scene(), "Button_ok"));
+                step(30);
+            }
+            MainMenuScene::s_ptrMainMenu->hideSettingLayer();
+            EXPECT_THAT(toldWithin(120), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(NetworkerTest, ASettleThatWaitsForTheDeleteOfASenderThatHasGoneFailsAndTheNextSendsItAgain)
+{
+    answerWithRows(Json::array({{{"objectId", "g"}, {"Code", "A"}, {"Sequence", 7}, {"Type", "0,30,0"}}}));
+    answerWith("<html>Please sign in to this network.</html>", 502, "DELETE");
+    client.exchangeGiftCode("A", {}, nullptr);
+    step(3);
+    ASSERT_TRUE(Networker::hasPendingGiftCode());
+    const int diamonds = player().getDiamond();
+
+    answerWith("{}", 200, "DELETE");
+    auto sender = std::make_unique<Client>();
+    sender->settleGiftCode(note, nullptr);
+    client.settleGiftCode(note, scene());
+    EXPECT_TRUE(isWaiting());
+    sender.reset(); // its answer has nobody to go to, and is not one
+    step(3);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_FALSE(isWaiting() || BackkeyInterface::s_bBackkeyHandled);
+    EXPECT_TRUE(Networker::hasPendingGiftCode());
+
+    const auto deletes = deletesSent();
+    client.settleGiftCode(note, nullptr);
+    step(3);
+    EXPECT_EQ(deletesSent(), deletes + 1);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_EQ(player().getDiamond() - diamonds, 30);
+}
+
+TEST_F(NetworkerTest, AGiftCodeOfABatchThatAddGiftCodeWouldNotWriteIsRefusedAsAnUnknownOne)
+{
+    const auto lookUp = [&](const Json& sequence, bool present = true) {
+        Json found{{"objectId", "g"}, {"Code", "CODE"}, {"Type", "0,30,0"}};
+        if (present)
+            found["Sequence"] = sequence;
+        const std::optional<Networker::GiftCodeResult> reported = exchangeRow(found);
+        return reported && reported->accepted;
+    };
+    // A whole number from 0 up that an int holds, written as a JSON integer, is all that the command writes.
+    const std::string before = player().Serialize();
+    const auto deletes = deletesSent();
+    EXPECT_FALSE(lookUp(nullptr, false)) << "no batch";
+    for (const Json& forged : {Json(7.5), Json(7.0), Json(1e1), Json("7"), Json("abc"), Json(true), Json(nullptr),
+                               Json(-1), Json(std::int64_t{INT_MAX} + 1), Json::array({7}), Json{{"n", 7}}})
+        EXPECT_FALSE(lookUp(forged)) << forged.dump();
+    EXPECT_EQ(deletesSent(), deletes) << "nothing deleted";
+    EXPECT_EQ(player().Serialize(), before) << "nothing stored or spent";
+
+    for (const int batch : {7, 0, INT_MAX})
+        EXPECT_TRUE(lookUp(batch)) << batch;
+    EXPECT_FALSE(lookUp(7)) << "a batch's second";
+    EXPECT_EQ(player().ExchangedGiftCodeType, "7,0," + std::to_string(INT_MAX));
+    EXPECT_EQ(player().getDiamond(), 90);
 }
 
 } // namespace

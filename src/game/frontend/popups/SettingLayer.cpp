@@ -47,17 +47,6 @@ struct Gift {
     }
 };
 
-/// A number as the back end writes the amounts: decimal digits alone, which an int holds.
-std::optional<int> readAmount(std::string_view text)
-{
-    unsigned value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 /// Whether the card is one that the game deals: stars its kind can have, and a level that those stars allow. The back
 /// end's add-gift-code refuses the same cards, and a test holds the two together.
 bool isDealtCard(const Gift& gift)
@@ -76,7 +65,7 @@ std::optional<Gift> readGift(std::string_view reward)
     enum Field { COINS, DIAMONDS, CARD, FIELD_COUNT };
     std::vector<int> amounts;
     for (const auto part : std::views::split(reward, ',')) {
-        const std::optional<int> amount = readAmount(std::string_view(part.begin(), part.end()));
+        const std::optional<int> amount = SettingLayer::readGiftNumber(std::string_view(part.begin(), part.end()));
         if (!amount)
             return std::nullopt;
         amounts.push_back(*amount);
@@ -187,6 +176,11 @@ void SettingLayer::handleExchangeGiftCode(const std::string& code)
                 tell(false, nullptr);
                 return;
             }
+            // A press again with the code still typed: the back end has answered for it, and its row has gone.
+            if (settled && !settled->code.empty() && settled->code == code) {
+                tell(true, data);
+                return;
+            }
             if (settled && settled->accepted)
                 tell(true, data);
             exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
@@ -207,6 +201,16 @@ void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
 bool SettingLayer::canPayGift(const std::string& reward)
 {
     return readGift(reward).has_value();
+}
+
+std::optional<int> SettingLayer::readGiftNumber(std::string_view text)
+{
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 void SettingLayer::creditGift(GiftCodeResult& result)

@@ -6,7 +6,9 @@
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/PopDialogParent.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vexmoor {
 
@@ -29,6 +31,9 @@ public:
     /// with no sign, each an int, not all 0, and a card of 0 (none) or one of a kind, stars and level that the game
     /// deals.
     static bool canPayGift(const std::string& reward);
+    /// A number as add-gift-code writes a reward's amounts and a code's batch: decimal digits alone, which an int
+    /// holds.
+    static std::optional<int> readGiftNumber(std::string_view text);
     /// Pays the result's reward into the record, without saving, and fills in what it paid. A reward that the game
     /// cannot pay, which an older save may have waiting, pays nothing.
     static void creditGift(GiftCodeResult& result);
