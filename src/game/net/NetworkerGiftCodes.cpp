@@ -162,7 +162,9 @@ void Networker::settleGiftCode(CloudCallback callback, Node* node)
 bool Networker::tellSettleWaiter(bool success, void* data)
 {
     const std::optional<SettleWaiter> waiter = std::exchange(s_settleWaiter, std::nullopt);
-    const std::shared_ptr<Networker*> waiting = waiter ? waiter->networker.lock() : nullptr;
+    if (!waiter)
+        return false;
+    const std::shared_ptr<Networker*> waiting = waiter->networker.lock();
     if (!waiting || (waiter->hadNode && !waiter->node))
         return false;
     // Down first, since the callback may send the next request, with a panel of its own.
