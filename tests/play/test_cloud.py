@@ -351,8 +351,8 @@ class GiftCodes(BackendScenario):
                     if not answered:
                         game.wait(2)
                         self.assertFalse(game.find(kind="PopDialogLayer"))
-                        game.tap_on(name="Button_exchange")
-                    self.expect_rewards(game, ["领取：30钻石", "领取：700金币"])
+                        game.tap_on(name="Button_exchange")  # the next press
+                    self.expect_rewards(game, ["领取：30钻石", "领取：700金币"], press=False)
                     for _ in range(2):
                         game.tap_on(name="Button_ok")
                     game.tap_on(name="Button_close")
@@ -411,9 +411,10 @@ class GiftCodes(BackendScenario):
         game.send("network up")
         self.assertIn("objectId", text(read_save(game.data_dir).PendingGiftCode))
 
-    def expect_rewards(self, game, told):
-        """Presses 兑换, and expects these rewards to be told, and nothing else."""
-        game.tap_on(name="Button_exchange")
+    def expect_rewards(self, game, told, press=True):
+        """Presses 兑换 if asked to, and expects these rewards to be told, and nothing else."""
+        if press:
+            game.tap_on(name="Button_exchange")
         game.wait_until(lambda: len(self.rewards_told(game)) == len(told), what="the rewards to be told")
         game.wait(1)  # a toast would come as soon
         self.assertCountEqual(self.rewards_told(game), told)
