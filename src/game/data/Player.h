@@ -101,7 +101,18 @@ public:
     static std::string TAG(std::string_view name);
     std::string EncodeMD5String(const std::string& json) const;
     std::string Serialize() const;
-    void save2Flash();
+    /// Stores the whole record as it is now. False, with a line in the log, when it may not have reached the disk.
+    bool save2Flash();
+    /// What an answer of the back end changed on its own, to be stored over the record as it was last stored.
+    struct AnswerChange {
+        std::vector<std::string_view> members; ///< names of `JSON_TAG` of plain members, stored as they are now
+        int diamonds = 0, coins = 0;           ///< added to the stored counts
+        std::vector<const Card*> cards;        ///< gained, added to the stored cards
+    };
+    /// Stores an answer's change alone, over the record as it was last stored: a screen may hold a step of its own
+    /// half done (the tutorial stores its team only at its own steps), and an answer that comes meanwhile must not
+    /// store that step with it. False when it may not have reached the disk.
+    bool storeAnswer(const AnswerChange& change);
     /// Loads the stored record, or makes a new one, and logs in. Called once, at start-up.
     void Deserialize();
 
@@ -177,6 +188,8 @@ private:
     std::int64_t m_nStaminaSeenAt = Clock::steadySeconds();
     /// `StaminaCountedTime` as last stored.
     std::int64_t m_nStoredCountedTime = 0;
+    /// The record as it was last stored, or read at the start; empty before either.
+    std::string m_strStoredRecord;
 
     static constexpr std::string_view m_strMD5Salt = "vexmoor-record1";
 
@@ -194,6 +207,7 @@ private:
     void limitStaminaLead();
 
     void createNewRecord();
+    bool storeRecord(const std::string& json);
     void readRecord(const JSONNode& record);
     void SerializeBasicInfo(JSONNode& record) const;
     void DeserializeBasicInfo(const JSONNode& record);

@@ -4,12 +4,14 @@
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "game/data/Card.h"
 #include "game/frontend/hub/MainMenuScene.h"
 #include "game/util/JSONHelper.h"
 #include "game/util/Util.h"
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <limits>
@@ -227,12 +229,43 @@ std::string Player::Serialize() const
     return record.write();
 }
 
-void Player::save2Flash()
+bool Player::save2Flash()
 {
-    const std::string json = Serialize();
+    return storeRecord(Serialize());
+}
+
+bool Player::storeAnswer(const AnswerChange& change)
+{
+    JSONNode record = JSONNode::parse(m_strStoredRecord);
+    if (!record.isObject()) // nothing stored yet that a step could be half done against
+        return save2Flash();
+    for (const Member& member : PLAIN_MEMBERS)
+        if (std::ranges::find(change.members, member.name) != change.members.end())
+            record.set(TAG(member.name),
+                       std::visit([&](const auto& form) { return writeMember(*this, form); }, member.form));
+    const auto addToStored = [&record](std::string_view name, int delta) {
+        if (delta != 0)
+            record.set(TAG(name), Util::addClamped(JSONHelper::optInt(record, TAG(name), 0), delta));
+    };
+    addToStored("Diamond", change.diamonds);
+    addToStored("Coin", change.coins);
+    if (!change.cards.empty()) {
+        JSONNode cards = JSONNode::array();
+        for (const JSONNode& card : JSONHelper::optArray(record, TAG("CardInBox")).children())
+            cards.append(card);
+        for (const Card* card : change.cards)
+            cards.append(card->Serialize());
+        record.set(TAG("CardInBox"), cards);
+    }
+    return storeRecord(record.write());
+}
+
+bool Player::storeRecord(const std::string& json)
+{
+    m_strStoredRecord = json;
     Settings::setString(TAG("Player"), json);
     Settings::setString(TAG("PlayerMD5"), EncodeMD5String(json));
-    Settings::flush();
+    return Settings::flush();
 }
 
 void Player::Deserialize()
@@ -248,6 +281,7 @@ void Player::Deserialize()
             return;
         }
         readRecord(record);
+        m_strStoredRecord = text;
     }
     cloudLogin([this](bool ok, void* data) { cloudLoginCallback(ok, data); }, nullptr);
     // A gift code whose delete went unanswered when the game last ended; its reward is paid if the delete was ours,

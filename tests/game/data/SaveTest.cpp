@@ -232,6 +232,45 @@ TEST_F(SaveTest, UsedUpClearsStayUsedUp)
     }
 }
 
+TEST_F(SaveTest, AnAnswerStoresItsOwnChangeOverTheRecordAsLastStoredAndNoHalfDoneStep)
+{
+    restart();
+    Card* leader = player().CardInBox[0];
+    const int storedSlot = leader->m_nStorySlot;
+    const int storedStep = player().TutorialStep;
+    // A step half done: taken out of the team, and a currency and the tutorial moved on, all unstored.
+    leader->m_nStorySlot = 0;
+    player().updateCoin(-500);
+    ++player().TutorialStep;
+    // The answer's own change.
+    player().LoginTime = 1'800'000'000;
+    player().LoginCounter = 3;
+    player().updateDiamond(30);
+    Card* gift = Card::createMyCard(UnitCamp::Rider, 1, 5, 2);
+    player().CardInBox.push_back(gift);
+    ASSERT_TRUE(player().storeAnswer(
+        {.members = {"LoginTime", "LoginCounter"}, .diamonds = 30, .coins = 700, .cards = {gift}}));
+
+    restart();
+    EXPECT_EQ(player().LoginTime, 1'800'000'000);
+    EXPECT_EQ(player().LoginCounter, 3);
+    EXPECT_EQ(player().getDiamond(), 10 + 30);
+    EXPECT_EQ(player().getCoin(), 2000 + 700) << "the unstored spend is not stored";
+    EXPECT_EQ(player().TutorialStep, storedStep);
+    ASSERT_EQ(player().CardInBox.size(), 5u);
+    EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, storedSlot);
+    EXPECT_EQ(player().CardInBox[4]->m_nLevel, 5);
+
+    // A save of the whole record after it stores what is in memory, as ever.
+    player().CardInBox[0]->m_nStorySlot = 0;
+    player().save2Flash();
+    player().LoginCounter = 4;
+    ASSERT_TRUE(player().storeAnswer({.members = {"LoginCounter"}}));
+    restart();
+    EXPECT_EQ(player().LoginCounter, 4);
+    EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, 0);
+}
+
 TEST_F(SaveTest, ARejectedRecordIsKeptAsideAndOnlyASaveReplacesIt)
 {
     const std::string text = playedRecord().dump();
