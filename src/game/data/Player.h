@@ -103,11 +103,13 @@ public:
     std::string Serialize() const;
     /// Stores the whole record as it is now. False, with a line in the log, when it may not have reached the disk.
     bool save2Flash();
-    /// What an answer of the back end changed on its own, to be stored over the record as it was last stored.
+    /// What an answer of the back end, or the clock, changed on its own, to be stored over the record as it was last
+    /// stored.
     struct AnswerChange {
-        std::vector<std::string_view> members; ///< names of `JSON_TAG` of plain members, stored as they are now
-        int diamonds = 0, coins = 0;           ///< added to the stored counts
-        std::vector<const Card*> cards;        ///< gained, added to the stored cards
+        /// names of `JSON_TAG` of plain members, or "Research" for the research levels, stored as they are now
+        std::vector<std::string_view> members;
+        int diamonds = 0, coins = 0;    ///< added to the stored counts
+        std::vector<const Card*> cards; ///< gained, added to the stored cards
     };
     /// Stores an answer's change alone, over the record as it was last stored: a screen may hold a step of its own
     /// half done (the tutorial stores its team only at its own steps), and an answer that comes meanwhile must not

@@ -239,10 +239,15 @@ bool Player::storeAnswer(const AnswerChange& change)
     JSONNode record = JSONNode::parse(m_strStoredRecord);
     if (!record.isObject()) // nothing stored yet that a step could be half done against
         return save2Flash();
+    const auto changed = [&change](std::string_view name) {
+        return std::ranges::find(change.members, name) != change.members.end();
+    };
     for (const Member& member : PLAIN_MEMBERS)
-        if (std::ranges::find(change.members, member.name) != change.members.end())
+        if (changed(member.name))
             record.set(TAG(member.name),
                        std::visit([&](const auto& form) { return writeMember(*this, form); }, member.form));
+    if (changed("Research"))
+        SerializeResearchState(record);
     const auto addToStored = [&record](std::string_view name, int delta) {
         if (delta != 0)
             record.set(TAG(name), Util::addClamped(JSONHelper::optInt(record, TAG(name), 0), delta));

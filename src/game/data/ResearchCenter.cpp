@@ -31,12 +31,18 @@ void ResearchCenter::restoreResearch()
     if (!running)
         return;
 
-    const std::int64_t now = Util::now();
     s_nResearchingIndex = static_cast<int>(index);
     s_nResearchPeriod = runningItem().m_nPeriod;
-    s_nResearchStartTime = std::clamp<std::int64_t>(Settings::getInteger(Player::TAG(START_TIME_KEY)), 0, now);
+    s_nResearchStartTime = std::max<std::int64_t>(Settings::getInteger(Player::TAG(START_TIME_KEY)), 0);
+    // A clock that was set back starts the research's time anew. The start has a key of its own, so storing it
+    // stores nothing of the record but what was stored last.
+    if (Util::beginAgainIfAhead(s_nResearchStartTime)) {
+        Settings::setInteger(Player::TAG(START_TIME_KEY), s_nResearchStartTime);
+        Settings::flush();
+    }
     // Any time beyond the period completes the research all the same.
-    s_nResearchTimeTick = static_cast<int>(std::min<std::int64_t>(now - s_nResearchStartTime, s_nResearchPeriod));
+    s_nResearchTimeTick =
+        static_cast<int>(std::min<std::int64_t>(Util::now() - s_nResearchStartTime, s_nResearchPeriod));
     if (s_nResearchTimeTick >= s_nResearchPeriod)
         researchComplete();
 }
@@ -57,7 +63,8 @@ void ResearchCenter::researchComplete()
     Settings::setInteger(Player::TAG(STATE_KEY), IDLE);
     s_researchState = IDLE;
     s_nResearchTimeTick = 0;
-    player.save2Flash();
+    // The clock completes it, maybe while a screen holds a step of its own half done: only the levels are stored.
+    player.storeAnswer({.members = {"Research"}});
 }
 
 bool ResearchCenter::init()

@@ -154,6 +154,9 @@ public:
     static constexpr std::int64_t LATEST_TIME = std::int64_t{1} << 53;
     /// Seconds since the epoch, as the record stores them: never negative, and no later than `LATEST_TIME`.
     static std::int64_t now();
+    /// Brings the start of a wait that lies ahead of `now`, where a clock since set back left it, to `now`: that wait
+    /// begins anew. True when it moved; the caller stores it at once, so that the wait begins anew only once.
+    static bool beginAgainIfAhead(std::int64_t& start);
     static std::tm localTime(std::int64_t seconds);
     static int getCurrentDay();
     static int getCurrentDayOfWeek();

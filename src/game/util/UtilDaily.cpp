@@ -91,6 +91,15 @@ std::int64_t Util::now()
     return std::clamp<std::int64_t>(Clock::now(), 0, LATEST_TIME);
 }
 
+bool Util::beginAgainIfAhead(std::int64_t& start)
+{
+    const std::int64_t time = now();
+    if (start <= time)
+        return false;
+    start = time;
+    return true;
+}
+
 std::tm Util::localTime(std::int64_t seconds)
 {
     const std::time_t moment = seconds;

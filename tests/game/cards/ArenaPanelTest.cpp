@@ -7,7 +7,7 @@
 namespace vexmoor {
 namespace {
 
-constexpr int MINUTE = 60;
+constexpr int MINUTE = 60, HOUR = 60 * MINUTE;
 
 class ArenaPanelTest : public GameTest {
 protected:
@@ -16,6 +16,12 @@ protected:
     {
         player().PvPChanceNum = chances;
         player().PvPRcvStartTime = static_cast<int>(Clock::now()) - waited;
+        return open();
+    }
+
+    /// The panel of the record as it is.
+    static BattlePreparePvPInfoLayer* open()
+    {
         auto* panel = BattlePreparePvPInfoLayer::create(nullptr);
         scene()->addChild(panel);
         return panel;
@@ -42,6 +48,34 @@ TEST_F(ArenaPanelTest, ChancesComeBackForTheTimeAway)
         auto* panel = open(row.chances, row.waited);
         EXPECT_EQ(player().PvPChanceNum, row.restored) << row.waited;
         EXPECT_EQ(countdown(panel), row.countdown) << row.waited;
+    }
+}
+
+TEST_F(ArenaPanelTest, AWaitBegunAheadOfTheClockBeginsAnewAtTheFirstLookAndIsStoredAloneAtOnce)
+{
+    constexpr std::int64_t YEARS = std::int64_t{15} * 365 * 24 * HOUR;
+    const struct {
+        int chances;
+        std::int64_t ahead;
+        int anHourLater;
+    } cases[] = {{5, YEARS, 7}, {0, YEARS, 2}, {0, 1, 2}, {9, MINUTE, 10}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.chances << " chances, the wait begun " << row.ahead << " s ahead");
+        restart();
+        player().PvPChanceNum = row.chances;
+        player().PvPRcvStartTime = Util::now() + row.ahead;
+        player().save2Flash();
+        const int storedCoins = player().getCoin();
+        player().updateCoin(-100); // another screen's step, half done
+        open();
+
+        restart();
+        EXPECT_EQ(player().PvPRcvStartTime, Util::now());
+        EXPECT_EQ(player().getCoin(), storedCoins);
+        EXPECT_EQ(open()->getPvPChanceNum(), row.chances);
+        Clock::advance(HOUR);
+        restart();
+        EXPECT_EQ(open()->getPvPChanceNum(), row.anHourLater);
     }
 }
 

@@ -446,5 +446,43 @@ TEST_F(PlayerTest, ARunningResearchResumesReplacesItsLowerLevelAndIsAppliedAtEve
     EXPECT_EQ(ResearchCenter::s_researchState, ResearchCenter::IDLE);
 }
 
+TEST_F(PlayerTest, AResearchBegunAheadOfTheClockBeginsItsTimeAnewOnceAndIsStoredAloneWhenDone)
+{
+    constexpr int FIRST_FOOTMAN_ATTACK = 0, PERIOD = 300;
+    const auto newRun = [this] {
+        Settings::close();
+        ASSERT_EQ(Settings::open(dataFolder.path()), "");
+        restart();
+        ResearchCenter::restoreResearch();
+    };
+    for (const std::int64_t ahead : {std::int64_t{15} * 365 * DAY, std::int64_t{1}}) {
+        SCOPED_TRACE(testing::Message() << "begun " << ahead << " s ahead");
+        restart();
+        Settings::setInteger("_4", Util::now() + ahead);
+        Settings::setInteger("_5", FIRST_FOOTMAN_ATTACK);
+        Settings::setInteger("_6", ResearchCenter::RESEARCHING);
+        player().save2Flash();
+        const std::int64_t began = Util::now();
+        const int storedCoins = player().getCoin();
+        player().updateCoin(-100); // a screen's step, half done
+        ResearchCenter::restoreResearch();
+
+        Clock::advance(PERIOD - 1);
+        newRun();
+        EXPECT_EQ(Settings::getInteger("_4"), began);
+        EXPECT_EQ(player().getCoin(), storedCoins);
+        EXPECT_EQ(ResearchCenter::s_researchState, ResearchCenter::RESEARCHING);
+        player().updateCoin(-100);
+        ResearchCenter::tickResearch();
+
+        newRun();
+        EXPECT_EQ(ResearchCenter::s_researchState, ResearchCenter::IDLE);
+        EXPECT_EQ(player().Research[ResearchItem::FOOTMEN][ResearchItem::ATTACK], 1);
+        EXPECT_EQ(player().getCoin(), storedCoins) << "only the research is stored with it";
+        player().Research.clear();
+        player().save2Flash();
+    }
+}
+
 } // namespace
 } // namespace vexmoor

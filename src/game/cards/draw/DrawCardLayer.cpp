@@ -125,9 +125,12 @@ Node* DrawCardLayer::getGoldOneButton() const
 
 void DrawCardLayer::setSpecialDrawType()
 {
+    auto* player = Player::getInstance();
+    // A clock that was set back starts the special's three days anew; only the moved time is stored with it.
+    if (Util::beginAgainIfAhead(player->DiamondDrawTime))
+        player->storeAnswer({.members = {"DiamondDrawTime"}});
     if (secondsToNextSpecial() > 0)
         return;
-    auto* player = Player::getInstance();
     player->DiamondDrawTime = Util::now();
     player->rotateSpecialDraw();
     player->save2Flash();

@@ -50,9 +50,11 @@ bool BattlePreparePvPInfoLayer::init(BattlePreparingLayer* owner)
 void BattlePreparePvPInfoLayer::initPvPChanceNumber()
 {
     auto* player = Player::getInstance();
+    // A clock that was set back starts the wait anew, and takes nothing away. Only the moved start is stored, for
+    // the panel may open while another screen holds a step of its own half done.
+    if (Util::beginAgainIfAhead(player->PvPRcvStartTime))
+        player->storeAnswer({.members = {"PvPRcvStartTime"}});
     const std::int64_t now = Util::now();
-    // A clock that was set back starts the wait anew, and takes nothing away.
-    player->PvPRcvStartTime = std::clamp<std::int64_t>(player->PvPRcvStartTime, 0, now);
     const std::int64_t regained = (now - player->PvPRcvStartTime) / RECOVER_SECONDS;
     if (regained >= MAX_PVP_CHANCE_NUM - player->PvPChanceNum) {
         player->PvPChanceNum = MAX_PVP_CHANCE_NUM;
