@@ -177,6 +177,32 @@ class GiftCodes(BackendScenario):
             self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, "领取：100金币")
         self.assertEqual(text(read_save(self.folder).ExchangedGiftCodeType), "9")
 
+    def test_a_code_pays_whatever_id_a_hand_gave_its_row_if_an_answer_can_carry_it(self):
+        """Rows written by hand: an id of 79 Chinese characters, more than a path could hold once, and one with line
+        breaks and a dot pay as any other. One that is not UTF-8, which no answer could carry as it is, is an unknown
+        code, with nothing spent, and its row stays."""
+        ids = {"LONG": "汉" * 79, "LINES": "a\r\nb.c"}
+        for code in (*ids, "LATIN"):
+            self.backend.add_gift_code(code, coins=100)
+        with closing(sqlite3.connect(self.backend.database)) as database, database:
+            for code, row in ids.items():
+                database.execute("UPDATE GiftCode SET objectId = ? WHERE Code = ?", [row, code])
+            database.execute("UPDATE GiftCode SET objectId = CAST(? AS TEXT) WHERE Code = 'LATIN'", [b"caf\xe9"])
+        write_save(self.folder)
+        with self.connect(self.folder) as game:
+            coins = read_save(self.folder).Coin
+            for code in ids:
+                with self.subTest(code):
+                    enter_gift_code(game, code)
+                    game.tap_on(name="Button_exchange")
+                    self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, "领取：100金币")
+                    game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_close")
+            self.assertEqual(read_save(self.folder).Coin - coins, 200)
+            enter_gift_code(game, "LATIN")
+            self.expect_refusal(game)
+        self.assertEqual(self.gift_codes(), [("LATIN",)])
+
     def test_a_code_settled_at_a_start_is_told_once_and_the_next_code_tells_only_itself(self):
         """The first code's delete goes unanswered. The next start carries it out, and the town tells what it paid;
         the next code's dialog then tells that code alone, however large the amounts."""
