@@ -2,13 +2,16 @@
 import base64
 import json
 import os
+import resource
+import select
 import sqlite3
 import subprocess
 import unittest
 from contextlib import closing
 
 import road
-from backend import NETWORK_FAILED, PROGRAM, SECRETS, WAITING, BackendScenario, enter_gift_code, expect_toast
+from backend import (NETWORK_FAILED, PROGRAM, SECRETS, WAITING, Backend, BackendScenario, ask, enter_gift_code,
+                     expect_toast)
 from driver import DAY, START_TIME, Game, Scenario
 from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_save
 
@@ -557,6 +560,45 @@ class BadNetwork(BackendScenario):
 
 
 class Server(Scenario):
+    def test_a_write_past_the_limit_on_file_size_fails_alone_and_the_server_goes_on(self):
+        """Under `ulimit -f`, the write that meets the limit is answered 500 and logged with its cause. The server goes
+        on with reads, and with the writes that the database has room for; after a restart without the limit, each
+        write that was acknowledged is there, and no other."""
+        limit = 256 * 1024  # the log reaches it after a dozen writes, and the database after some hundreds
+        database = self.folder / "league.db"
+        # Python ignores SIGXFSZ, and gives the server the default back before it starts.
+        server = subprocess.Popen(
+            [PROGRAM, "serve", "--db", database, "--listen", "127.0.0.1:0"], stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE, text=True, env=os.environ | SECRETS, restore_signals=True,
+            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY)))
+        self.enterContext(server)
+        self.addCleanup(server.kill)
+        url = server.stdout.readline().removeprefix("listening on ").strip()
+
+        acknowledged, statuses = [], []
+        for number in range(60):
+            name = f"{number:02}" + "n" * 1000
+            status, _ = ask(url, "POST", "Player", {"Name": name})
+            statuses.append(status)
+            if status == 201:
+                acknowledged.append(name)
+            elif status == 500 and statuses.count(500) == 1:
+                self.assertTrue(select.select([server.stderr], [], [], TIME_OUT)[0], "a line in the log")
+                self.assertEqual(server.stderr.readline(),
+                                 "the back end's database failed: disk I/O error: File too large\n")
+                status, answer = ask(url, "GET", "Player?count=1&limit=0")
+                self.assertEqual((status, answer["count"]), (200, len(acknowledged)))
+        self.assertIn(500, statuses)
+        self.assertEqual(statuses[statuses.index(500) + 1], 201, "the next write fits")
+        self.assertIsNone(server.poll())
+
+        server.terminate()
+        self.assertEqual(server.wait(timeout=60), 0)
+        backend = Backend(database)
+        backend.start()
+        self.addCleanup(backend.kill)
+        self.assertCountEqual([row["Name"] for row in backend.players()], acknowledged)
+
     def test_it_does_not_start_without_both_secrets(self):
         bare = {name: value for name, value in os.environ.items() if name not in SECRETS}
         command = [PROGRAM, "serve", "--db", self.folder / "league.db", "--listen", "127.0.0.1:0"]
