@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 
 namespace cloud {
 
@@ -18,6 +19,9 @@ constexpr int OK = 200, CREATED = 201, SERVER_ERROR = 500;
 constexpr std::size_t MAX_IDEMPOTENCY_KEY_LENGTH = 64;
 /// Visible ASCII: no blank, which HTTP could trim or fold, and no byte that the way there could change.
 constexpr unsigned char FIRST_KEY_CHARACTER = 0x21, LAST_KEY_CHARACTER = 0x7e;
+/// The longest id that a request can name a row by: the HTTP library reads a request line of at most 8 KiB, and this
+/// leaves room in it for the method, the class and the protocol around an id whose every byte is percent-encoded.
+constexpr std::size_t MAX_ID_BYTES = 2048;
 
 Reply jsonReply(int status, const Json& body)
 {
@@ -35,6 +39,21 @@ Json toJson(const Table& table, const Row& row)
             object[name] = *text;
     }
     return object;
+}
+
+/// Whether a request can name the row of this id, which an answer can then carry as it is: a text of UTF-8, since JSON
+/// has no other, and one that fits in a path. A row written by hand may have another.
+bool isNameable(const Table& table, const Row& row)
+{
+    const auto* id = std::get_if<std::string>(&row[table.findField("objectId") - table.fields.data()]);
+    if (!id || id->empty() || id->size() > MAX_ID_BYTES)
+        return false;
+    try {
+        static_cast<void>(Json(*id).dump());
+        return true;
+    } catch (const Json::type_error&) { // not UTF-8
+        return false;
+    }
 }
 
 bool asksForOneCode(const Query& query)
@@ -58,7 +77,10 @@ Reply list(Store& store, const Table& table, std::string_view parameters)
         throw Refusal(Refusal::FORBIDDEN, "gift codes can only be looked up by their exact code");
 
     Json body{{"results", Json::array()}};
-    for (const Row& row : store.find(table, search.query))
+    // Offered, a row that no request could name would be claimed by a player and then not found: left out, it is an
+    // unknown one, and stays for the operator.
+    for (const Row& row : store.find(table, search.query) |
+                              std::views::filter([&table](const Row& row) { return isNameable(table, row); }))
         body["results"].push_back(toJson(table, row));
     if (search.wantsCount)
         body["count"] = store.count(table, search.query);

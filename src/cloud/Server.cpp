@@ -13,11 +13,27 @@ namespace cloud {
 namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = 16384;
+constexpr int URI_TOO_LONG = 414, NOT_IMPLEMENTED = 501;
 
 void send(httplib::Response& response, const Reply& reply)
 {
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
+}
+
+/// Why the library answered a request itself with this status.
+const char* libraryReason(int status)
+{
+    switch (status) {
+    case NOT_IMPLEMENTED:
+        return "no route serves this method";
+    case Refusal::TOO_LARGE:
+        return "the body is too large";
+    case URI_TOO_LONG:
+        return "the request line is too long";
+    default:
+        return "bad request";
+    }
 }
 
 /// What is wrong with a request as far as its headers tell, so that no body is read from a stranger.
@@ -65,10 +81,16 @@ void Server::Parts::configure()
     });
 
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const auto refusal = screen(request, options);
-        if (refusal)
+        if (const auto refusal = screen(request, options)) {
             send(response, *refusal);
-        return refusal ? Handled::Handled : Handled::Unhandled;
+            return Handled::Handled;
+        }
+        // The library would match the path, decoded, against each route's pattern with a regex that goes one call
+        // deeper for each character, so that a long id would run the thread out of stack. `answer` reads the target as
+        // it was sent, so the library is left an empty path, which the routes below take whatever was sent. The
+        // request is the library's own, handed over as const only for reading.
+        const_cast<httplib::Request&>(request).path.clear();
+        return Handled::Unhandled;
     });
     const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
         // Not `get_header_value`, which would end the key at a zero byte.
@@ -77,12 +99,16 @@ void Server::Parts::configure()
              answer(store, request.method, request.target, request.body,
                     key == request.headers.end() ? std::nullopt : std::optional<std::string_view>(key->second)));
     };
-    const std::string anyPath = ".{0,256}";
-    http.Get(anyPath, serve).Post(anyPath, serve).Put(anyPath, serve).Delete(anyPath, serve);
+    const std::string everyPath; // as the pre-routing handler leaves it
+    http.Get(everyPath, serve).Post(everyPath, serve).Put(everyPath, serve).Delete(everyPath, serve);
     http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty())
-            send(response, errorReply(response.status,
-                                      response.status == Refusal::TOO_LARGE ? "the body is too large" : "bad request"));
+        if (!response.body.empty())
+            return; // the answer of a route
+        // The library's own answers. It finds no route only for another method: that is not the refusal of a row,
+        // which a 404 would be to the game, and a delete refused so would drop the game's claim to its code.
+        if (response.status == Refusal::NOT_FOUND)
+            response.status = NOT_IMPLEMENTED;
+        send(response, errorReply(response.status, libraryReason(response.status)));
     });
 }
 

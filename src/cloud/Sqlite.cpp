@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace cloud {
 
 namespace {
@@ -44,14 +47,27 @@ Sqlite::Sqlite(const std::string& file) : connection(nullptr, sqlite3_close)
     run("PRAGMA synchronous = FULL");
 }
 
-void Sqlite::check(int result, int expected) const
+void Sqlite::check(int result, int expected)
 {
-    if (result != expected)
-        throw DatabaseError(sqlite3_errmsg(connection.get()));
+    if (result == expected)
+        return;
+    std::string failure = sqlite3_errmsg(connection.get());
+    // SQLite tells a write beyond the process's limit on the size of a file (ulimit -f) as a plain I/O error. The
+    // errno that it leaves, which `run` clears first, names it: only a file too large gives EFBIG.
+    if (errno == EFBIG) {
+        failure.append(": ").append(std::strerror(EFBIG));
+        // The log is what reaches the limit first, long before the database. Copied into the database, it starts
+        // again from its beginning with the next write, so that the writes that the database has room for go on. While
+        // SQLite has not undone the failed transaction yet, the copy waits for the next failure.
+        if (sqlite3_get_autocommit(connection.get()) != 0)
+            sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    throw DatabaseError(failure);
 }
 
 std::vector<Row> Sqlite::run(const std::string& sql, const Row& parameters)
 {
+    errno = 0;
     sqlite3_stmt* prepared = nullptr;
     check(sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &prepared, nullptr), SQLITE_OK);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);

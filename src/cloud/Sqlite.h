@@ -32,7 +32,8 @@ public:
     void rollBack() noexcept;
 
 private:
-    void check(int result, int expected) const;
+    /// Throws `DatabaseError` unless `result` is `expected`.
+    void check(int result, int expected);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

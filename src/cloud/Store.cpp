@@ -47,14 +47,21 @@ Row valuesOf(const std::vector<Change>& changes)
     return values;
 }
 
-/// " FROM ... WHERE ...", with the values for its question marks added to `parameters`.
-std::string selection(const Table& table, const Query& query, Row& parameters)
+/// A blob or a null, which only a hand can store as an id, is no text that a request could name its row by; a blob may
+/// even have the bytes of another row's id.
+constexpr std::string_view HAS_TEXT_ID = "typeof(objectId) = 'text'";
+
+/// " FROM ... WHERE ...", with the values for its question marks added to `parameters`, and `required` as a condition
+/// besides the query's.
+std::string selection(const Table& table, const Query& query, Row& parameters, std::string_view required = {})
 {
-    const std::string conditions = joined(query.conditions, " AND ", [&parameters](const Query::Condition& condition) {
+    std::string conditions = joined(query.conditions, " AND ", [&parameters](const Query::Condition& condition) {
         constexpr std::array RELATIONS{" = ?", " >= ?", " <= ?", " > ?", " <> ?"};
         parameters.push_back(condition.value);
         return std::string(condition.field->name) + RELATIONS[static_cast<std::size_t>(condition.relation)];
     });
+    if (!required.empty())
+        conditions.append(conditions.empty() ? "" : " AND ").append(required);
     return " FROM " + nameOf(table) + (conditions.empty() ? "" : " WHERE " + conditions);
 }
 
@@ -162,7 +169,7 @@ std::vector<Row> Store::find(const Table& table, const Query& query)
 {
     Row parameters;
     std::string sql = "SELECT " + joined(table.fields, ", ", [](const Field& field) { return field.name; }) +
-                      selection(table, query, parameters);
+                      selection(table, query, parameters, HAS_TEXT_ID);
     if (!query.order.empty()) {
         sql += " ORDER BY " + joined(query.order, ", ", [](const Query::Order& order) {
                    return std::string(order.field->name) + (order.descending ? " DESC" : "");

@@ -51,7 +51,8 @@ public:
     /// False when there is no such row. With a `key`, a row that a delete of the same key removed counts as removed
     /// again, so that a caller whose answer was lost can learn that its delete was carried out, and nobody else can.
     bool remove(const Table& table, const std::string& objectId, const std::string& key = {});
-    /// Each row has one value for each of the table's fields.
+    /// Each row has one value for each of the table's fields. Only rows whose id is a text are found, as only they can
+    /// be updated or removed; `count` counts every row.
     std::vector<Row> find(const Table& table, const Query& query);
     std::int64_t count(const Table& table, const Query& query);
 

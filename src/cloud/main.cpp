@@ -47,6 +47,8 @@ int serve(const std::string& databaseFile, const std::string& listen)
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A write past a limit on file size (ulimit -f) would end the server: it fails instead, and only its request does.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::string error;
     const auto server = cloud::Server::start(options, error);

@@ -214,6 +214,7 @@ TEST_F(CloudServerTest, RefusesAllElseWithAnErrorAndChangesNothing)
         {404, "PUT", "Player/nobody", "{}"},
         {404, "PUT", "Player/", "{}"},
         {403, "DELETE", row},
+        {501, "PATCH", row, R"({"Name":"b"})"}, // no route, which is not the refusal of a row
         {403, "POST", "Config", "{}"},
         {403, "POST", "GiftCode", R"({"Code":"x"})"},
         {403, "GET", "GiftCode"},
@@ -315,6 +316,105 @@ TEST_F(CloudServerTest, ARowIsFoundByItsIdAsTheGameEncodesItInThePath)
         EXPECT_TRUE(answer.body.contains("error")) << sent;
     }
     EXPECT_EQ(ask("GET", R"(Player?where={"Score":3}&&count=1)").body["count"], 0);
+}
+
+TEST_F(CloudServerTest, EveryRowThatARequestCanNameIsOfferedChangedAndDeletedAndNoOtherIsOffered)
+{
+    const auto repeated = [](std::string_view part, std::size_t times) {
+        std::string whole;
+        for (std::size_t time = 0; time < times; ++time)
+            whole += part;
+        return whole;
+    };
+    const std::string han = "\xe6\xb1\x89"; // 汉
+    // Texts of UTF-8 of up to 2 KiB, as rows written by hand may have them.
+    const std::string named[]{
+        repeated(han, 79),
+        repeated(han, 682),
+        std::string(300, 'a'),
+        std::string(2048, 'z'),
+        "a\nb",
+        "\n",
+        "a\r\nb",
+        "a\rb",
+        "a\tb",
+        "a\"b",
+        "a\\b",
+        R"("}\u0041)",
+        std::string("a\0b", 3),
+        "\xe2\x80\xa8",     // the line separator, which some JSON readers take for a line end
+        "\xf0\x9f\x92\xa5", // beyond the first plane
+        " ",
+        "?#&=+%;",
+        "twin", // a blob of the same bytes is another row, below
+    };
+    // Ids that no answer could carry as they are, or no request line, and an empty one, which names no row.
+    const std::string unnamed[]{
+        "a\xff"
+        "b",
+        "\xe6\xb1",     // cut short
+        "\xc0\xaf",     // over-long
+        "\xed\xa0\x80", // a surrogate
+        repeated(han, 683),
+        std::string(2049, 'z'),
+        std::string(60000, 'z'),
+        "",
+    };
+    const auto codeOf = [](std::size_t number) { return "C" + std::to_string(number); };
+    std::size_t rows = 0;
+    {
+        cloud::Sqlite database(file);
+        const auto add = [&](const std::string& idValue, const cloud::Row& parameters) {
+            database.run("INSERT INTO GiftCode (objectId, Code, Sequence, Type) VALUES (" + idValue +
+                             ", ?, 7, '0,30,0')",
+                         parameters);
+            ++rows;
+        };
+        for (const std::string& id : named)
+            database.run("INSERT INTO Player (objectId, Name) VALUES (?, 'a')", {id});
+        for (const std::string& id : named)
+            add("?", {id, codeOf(rows)});
+        for (const std::string& id : unnamed)
+            add("?", {id, codeOf(rows)});
+        add("CAST(? AS BLOB)", {std::string("twin"), codeOf(rows)});
+        add("NULL", {codeOf(rows)});
+    }
+    const auto lookUp = [&](std::size_t number) {
+        return ask("GET", "GiftCode?where=" + vexmoor::Networker::EncodeURL(json{{"Code", codeOf(number)}}.dump()));
+    };
+    const auto remove = [this](const std::string& id, const std::string& claim) {
+        return ask("DELETE", "GiftCode/" + vexmoor::Networker::EncodeURL(id), "", "key",
+                   claim.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", claim}})
+            .status;
+    };
+
+    for (std::size_t number = 0; number < std::size(named); ++number) {
+        const std::string shown = testing::PrintToString(named[number].substr(0, 20)) + " of " +
+                                  std::to_string(named[number].size()) + " bytes";
+        Answer found = lookUp(number);
+        EXPECT_EQ(found.body["results"].size(), 1u) << shown;
+        if (found.body["results"].size() != 1)
+            continue;
+        const std::string id = found.body["results"][0]["objectId"];
+        EXPECT_EQ(id, named[number]) << shown;
+        Answer updated = ask("PUT", "Player/" + vexmoor::Networker::EncodeURL(id), R"({"Score":1})");
+        EXPECT_EQ(updated.status, 200) << shown;
+        EXPECT_EQ(updated.body["objectId"], named[number]) << shown;
+        for (const auto& [claim, status] : {std::pair{"mine", 200}, {"mine", 200}, {"", 404}})
+            EXPECT_EQ(remove(id, claim), status) << shown << " " << claim;
+    }
+    EXPECT_EQ(ask("GET", R"(Player?where={"Score":1}&&count=1&&limit=0)").body["count"], std::size(named));
+
+    for (std::size_t number = std::size(named); number < rows; ++number) {
+        const std::string shown = number < std::size(named) + std::size(unnamed)
+                                      ? testing::PrintToString(unnamed[number - std::size(named)].substr(0, 20))
+                                      : "a blob or a null";
+        Answer found = lookUp(number);
+        EXPECT_EQ(found.status, 200) << shown;
+        EXPECT_EQ(found.body["results"], json::array()) << shown << ": as an unknown code, which costs nothing";
+    }
+    EXPECT_EQ(remove(std::string(60000, 'z'), "mine"), 414) << "never the refusal of a row";
+    EXPECT_EQ(cloud::Store(file).count(cloud::tables::GIFT_CODE, {}), rows - std::size(named)) << "the others stay";
 }
 
 TEST_F(CloudServerTest, ADeleteSentAgainWithItsKeyIsAnsweredAsTheFirstAndNoOtherIs)

@@ -6,6 +6,7 @@ import socket
 import sqlite3
 import subprocess
 import time
+import urllib.error
 import urllib.request
 from contextlib import closing, contextmanager
 from urllib.parse import urlsplit
@@ -50,11 +51,21 @@ class Backend:
         subprocess.run([PROGRAM, "add-gift-code", "--db", self.database, f"--code={code}", *options], check=True)
 
     def players(self):
-        request = urllib.request.Request(f"{self.url}/1.1/classes/Player", headers={
-            "X-AVOSCloud-Application-Id": SECRETS["VEXMOOR_CLOUD_ID"],
-            "X-AVOSCloud-Application-Key": SECRETS["VEXMOOR_CLOUD_KEY"]})
-        with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(request) as reply:
-            return json.load(reply)["results"]
+        return ask(self.url, "GET", "Player")[1]["results"]
+
+
+def ask(url, method, place, body=None):
+    """The status and the JSON of a back end's answer to a request for /1.1/classes/PLACE, with the secrets."""
+    request = urllib.request.Request(f"{url}/1.1/classes/{place}", method=method, headers={
+        "X-AVOSCloud-Application-Id": SECRETS["VEXMOOR_CLOUD_ID"],
+        "X-AVOSCloud-Application-Key": SECRETS["VEXMOOR_CLOUD_KEY"], "Content-Type": "application/json"},
+        data=None if body is None else json.dumps(body).encode())
+    try:
+        with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(request, timeout=10) as reply:
+            return reply.status, json.load(reply)
+    except urllib.error.HTTPError as error:
+        with error:
+            return error.code, json.load(error)
 
 
 class BackendScenario(Scenario):

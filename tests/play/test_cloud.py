@@ -2,13 +2,16 @@
 import base64
 import json
 import os
+import resource
+import select
 import sqlite3
 import subprocess
 import unittest
 from contextlib import closing
 
 import road
-from backend import NETWORK_FAILED, PROGRAM, SECRETS, WAITING, BackendScenario, enter_gift_code, expect_toast
+from backend import (NETWORK_FAILED, PROGRAM, SECRETS, WAITING, Backend, BackendScenario, ask, enter_gift_code,
+                     expect_toast)
 from driver import DAY, START_TIME, Game, Scenario
 from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_save
 
@@ -176,6 +179,32 @@ class GiftCodes(BackendScenario):
             game.tap_on(name="Button_exchange")
             self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, "领取：100金币")
         self.assertEqual(text(read_save(self.folder).ExchangedGiftCodeType), "9")
+
+    def test_a_code_pays_whatever_id_a_hand_gave_its_row_if_an_answer_can_carry_it(self):
+        """Rows written by hand: an id of 79 Chinese characters, more than a path could hold once, and one with line
+        breaks and a dot pay as any other. One that is not UTF-8, which no answer could carry as it is, is an unknown
+        code, with nothing spent, and its row stays."""
+        ids = {"LONG": "汉" * 79, "LINES": "a\r\nb.c"}
+        for code in (*ids, "LATIN"):
+            self.backend.add_gift_code(code, coins=100)
+        with closing(sqlite3.connect(self.backend.database)) as database, database:
+            for code, row in ids.items():
+                database.execute("UPDATE GiftCode SET objectId = ? WHERE Code = ?", [row, code])
+            database.execute("UPDATE GiftCode SET objectId = CAST(? AS TEXT) WHERE Code = 'LATIN'", [b"caf\xe9"])
+        write_save(self.folder)
+        with self.connect(self.folder) as game:
+            coins = read_save(self.folder).Coin
+            for code in ids:
+                with self.subTest(code):
+                    enter_gift_code(game, code)
+                    game.tap_on(name="Button_exchange")
+                    self.assertEqual(game.wait_for(containing="领取", inside="PopDialogLayer").text, "领取：100金币")
+                    game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_close")
+            self.assertEqual(read_save(self.folder).Coin - coins, 200)
+            enter_gift_code(game, "LATIN")
+            self.expect_refusal(game)
+        self.assertEqual(self.gift_codes(), [("LATIN",)])
 
     def test_a_code_settled_at_a_start_is_told_once_and_the_next_code_tells_only_itself(self):
         """The first code's delete goes unanswered. The next start carries it out, and the town tells what it paid;
@@ -531,6 +560,45 @@ class BadNetwork(BackendScenario):
 
 
 class Server(Scenario):
+    def test_a_write_past_the_limit_on_file_size_fails_alone_and_the_server_goes_on(self):
+        """Under `ulimit -f`, the write that meets the limit is answered 500 and logged with its cause. The server goes
+        on with reads, and with the writes that the database has room for; after a restart without the limit, each
+        write that was acknowledged is there, and no other."""
+        limit = 256 * 1024  # the log reaches it after a dozen writes, and the database after some hundreds
+        database = self.folder / "league.db"
+        # Python ignores SIGXFSZ, and gives the server the default back before it starts.
+        server = subprocess.Popen(
+            [PROGRAM, "serve", "--db", database, "--listen", "127.0.0.1:0"], stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE, text=True, env=os.environ | SECRETS, restore_signals=True,
+            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY)))
+        self.enterContext(server)
+        self.addCleanup(server.kill)
+        url = server.stdout.readline().removeprefix("listening on ").strip()
+
+        acknowledged, statuses = [], []
+        for number in range(60):
+            name = f"{number:02}" + "n" * 1000
+            status, _ = ask(url, "POST", "Player", {"Name": name})
+            statuses.append(status)
+            if status == 201:
+                acknowledged.append(name)
+            elif status == 500 and statuses.count(500) == 1:
+                self.assertTrue(select.select([server.stderr], [], [], TIME_OUT)[0], "a line in the log")
+                self.assertEqual(server.stderr.readline(),
+                                 "the back end's database failed: disk I/O error: File too large\n")
+                status, answer = ask(url, "GET", "Player?count=1&limit=0")
+                self.assertEqual((status, answer["count"]), (200, len(acknowledged)))
+        self.assertIn(500, statuses)
+        self.assertEqual(statuses[statuses.index(500) + 1], 201, "the next write fits")
+        self.assertIsNone(server.poll())
+
+        server.terminate()
+        self.assertEqual(server.wait(timeout=60), 0)
+        backend = Backend(database)
+        backend.start()
+        self.addCleanup(backend.kill)
+        self.assertCountEqual([row["Name"] for row in backend.players()], acknowledged)
+
     def test_it_does_not_start_without_both_secrets(self):
         bare = {name: value for name, value in os.environ.items() if name not in SECRETS}
         command = [PROGRAM, "serve", "--db", self.folder / "league.db", "--listen", "127.0.0.1:0"]
