@@ -105,9 +105,10 @@ void Networker::handleCloudLogin(const JSONNode& reply)
     player.m_bLoginAnswered = true;
     changed |= std::exchange(player.SignInClaimTime, 0) != 0;
     player.m_bSignInClaimedThisRun = false;
-    // Stored at once: a later start must not read what this answer changed as it stood before.
+    // Stored at once, so that a later start does not read what this answer changed as it stood before; and alone, for
+    // a screen may have a step of its own half done that only that screen stores.
     if (changed)
-        player.save2Flash();
+        player.storeAnswer({.members = {"LoginID", "LoginCounter", "LoginTime", "SignInOwed", "SignInClaimTime"}});
     report(true);
 }
 

@@ -303,6 +303,46 @@ TEST_F(NetworkerTest, ALostPlayerRowIsForgottenAndTheNextRegistrationCarriesTheS
     EXPECT_EQ(player().ID, "r2");
 }
 
+TEST_F(NetworkerTest, AnAnswerStoresItsOwnChangeAloneWhileAScreenHoldsAStepHalfDone)
+{
+    struct Case {
+        const char* answer;
+        std::string body;
+        int status;
+        std::function<void()> send;
+        std::function<bool()> isStored;
+    };
+    const Case cases[]{
+        {"the first login", R"({"objectId":"L","createdAt":"2025-01-15T12:00:00.000Z"})", 200,
+         [&] { client.cloudLogin(note, nullptr); },
+         [] { return std::pair(player().LoginID, player().LoginCounter) == std::pair(std::string("L"), 1); }},
+        {"a registration", R"({"objectId":"r1"})", 200, [&] { client.createPlayer({}, 0, note, nullptr); },
+         [] { return player().ID == "r1"; }},
+        {"a row that is gone", R"({"code":404,"error":"no such row"})", 404,
+         [&] { client.sendSurviveTime(61, note, nullptr); }, [] { return player().ID.empty(); }},
+        {"a rename", "{}", 200, [] { MainMenuScene::s_ptrMainMenu->renamePlayer("新名"); },
+         [] { return player().Name == "新名"; }},
+    };
+    own(Kinds::SwordMan);
+    for (const auto& [answer, body, status, send, isStored] : cases) {
+        SCOPED_TRACE(answer);
+        player().LoginID.clear();
+        player().LoginCounter = 0;
+        player().ID = "row";
+        player().Name = "旧名";
+        player().save2Flash();
+        makeTown();
+        player().CardInBox[0]->m_nStorySlot = 1; // a team being picked, which its screen stores at its own step
+        answerWith(body, status);
+        send();
+        step(2);
+        show(Scene::create());
+        restart();
+        EXPECT_TRUE(isStored());
+        EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, 0);
+    }
+}
+
 TEST_F(NetworkerTest, AReplyForASenderOrNodeThatHasGoneIsDropped)
 {
     std::make_unique<Client>()->updateName("x", note, scene());
