@@ -117,6 +117,14 @@ def fight(game, scene="MainGame"):
     wait_for_scene(game, scene)
 
 
+def quit_battle(game):
+    """From the first seconds of a story battle, through its pause menu, back to the town."""
+    game.wait(4.5)  # past the intro, before which the back key does nothing
+    game.back(settle=0.1)
+    game.tap_on(name="ButtonQuit")
+    wait_for_scene(game, "MainMenuScene")
+
+
 def follow_tip(game):
     """Taps what the tutorial points at."""
     game.tap_on(frame="tutorial_circle.png")

@@ -67,6 +67,30 @@ class FirstRoad(Scenario):
                     self.assertEqual((shown.count("Armature"), shown.count("Label")), (walkers, 1))
                     road.wait_for_scene(game, "MainMenuScene")
 
+    def test_a_first_login_answered_while_the_team_is_half_picked_leaves_the_team_to_the_tutorial(self):
+        game = Game(self.folder, network="hold")
+        self.addCleanup(game.kill)
+        road.start(game)
+        game.tap_on(name="ChooseCard_SelectButton1")
+        road.enter_name(game, NAME)
+        for _ in range(3):
+            road.follow_tip(game)
+        game.send("network up")
+        game.wait_until(lambda: read_save(self.folder).LoginID, 5, "the login's answer", frames=1)
+        game.step(5)
+        game.kill()
+        self.assertEqual([card.story_slot for card in read_save(self.folder).cards if card.story_slot], [],
+                         "the team is stored by the tutorial alone, at its own steps")
+
+        with Game(self.folder) as game:
+            road.start(game)
+            for _ in range(3):
+                road.follow_tip(game)
+            road.fight(game)
+            self.assertEqual(len(game.find_all(kind="CardView", inside="MainGame")), 3)
+        self.assertEqual(sorted(card.story_slot for card in read_save(self.folder).cards if card.story_slot),
+                         [1, 2, 3])
+
     def test_hasty_taps_and_a_restart_give_one_first_card(self):
         with Game(self.folder) as game:
             for _ in range(3):

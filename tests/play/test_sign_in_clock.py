@@ -18,6 +18,14 @@ def back_end_date(seconds):
     return time.strftime("%Y-%m-%dT%H:%M:%S.000Z", time.gmtime(seconds))
 
 
+def close_sign_in(game):
+    """Closes the sign-in, which claims its day, where it is open. Tells how many days that claimed."""
+    if not game.find(kind="SignInLayer"):
+        return 0
+    game.tap_on(name="Button_close", inside="SignInLayer")
+    return 1
+
+
 class LoginClock(ThreadingHTTPServer):
     """Answers the login with the time that the test sets, and every other request with nothing."""
 
@@ -79,6 +87,64 @@ class SignInOnAnotherClock(Scenario):
                     counters.append(read_save(folder).LoginCounter)
                 self.assertEqual(opened, [True] * 7)
                 self.assertEqual(counters, [1, 2, 3, 4, 5, 6, 7])
+
+    def test_a_login_answered_in_the_town_opens_its_sign_in_there(self):
+        """Each start's login is answered 3 s after the town has opened; the player looks around it for 10 s."""
+        for device_ahead, hour in ((0, 12), (3 * HOUR, 22)):
+            with self.subTest(device_ahead=device_ahead // HOUR, hour=hour):
+                folder = self.new_folder()
+                write_save(folder)
+                claimed = []
+                for day in range(6):
+                    self.clock.time = FIRST_MIDNIGHT + day * DAY + hour * HOUR
+                    with Game(folder, time=self.clock.time + device_ahead, cloud_url=self.clock.url, env=SECRETS,
+                              network="hold") as game:
+                        road.start(game)
+                        claims = close_sign_in(game)
+                        game.wait(2.5)
+                        game.send("network up")
+                        for _ in range(10):
+                            game.wait(1)
+                            claims += close_sign_in(game)
+                    claimed.append(claims)
+                self.assertEqual(claimed, [1] * 6)
+                self.assertEqual(read_save(folder).LoginCounter, 6)
+
+    def test_a_login_answered_behind_the_settings_or_in_a_battle_opens_its_sign_in_when_the_town_is_in_view(self):
+        def settings(game):
+            game.tap_on(name="Button_player_pic")
+            answer(game)
+            self.assertFalse(game.find(kind="SignInLayer"), "over the settings")
+            game.tap_on(name="Button_close", inside="SettingLayer")
+
+        def battle(game):
+            road.to_team_selection(game)
+            road.fight(game)
+            answer(game)
+            road.quit_battle(game)
+
+        def answer(game):
+            game.send("network up")
+            game.wait(1)
+
+        for where in (settings, battle):
+            with self.subTest(where.__name__):
+                folder = self.new_folder()
+                write_save(folder)
+                for day in range(2):
+                    self.clock.time = FIRST_MIDNIGHT + day * DAY + 12 * HOUR
+                    with Game(folder, time=self.clock.time, cloud_url=self.clock.url, env=SECRETS,
+                              network="hold" if day else None) as game:
+                        road.start(game)
+                        if day == 0:
+                            self.assertEqual(close_sign_in(game), 1, "day 1")
+                            continue
+                        self.assertFalse(game.find(kind="SignInLayer"))
+                        where(game)
+                        game.wait(0.5)
+                        self.assertEqual(close_sign_in(game), 1, "day 2")
+                        self.assertFalse(game.find(kind="SignInLayer"))
+                self.assertEqual((read_save(folder).LoginCounter, read_save(folder).SignInOwed), (2, False))
 
     def test_an_owed_day_claimed_before_the_login_is_answered_is_that_days_sign_in(self):
         for device_ahead, hour in ((3 * HOUR, 22), (-3 * HOUR, 1)):

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,7 @@ public:
     void getCloudParamCallback(bool ok, void* data);
 
     // The stored form
-    static const std::array<std::string_view, 79> JSON_TAG;
+    static const std::array<std::string_view, 80> JSON_TAG;
     /// The stored key of a name of `JSON_TAG`.
     static std::string TAG(std::string_view name);
     std::string EncodeMD5String(const std::string& json) const;
@@ -165,6 +166,10 @@ public:
     /// answers, nobody knows which of the back end's days the claim paid; the device's clock is compared only with
     /// itself.
     std::int64_t SignInClaimTime = 0;
+    /// The device's clock less the back end's, as the last answered login saw them (its answer's time on the way
+    /// counts in); none until a login is answered. Through it a claim made before any answer is placed on the back
+    /// end's day.
+    std::optional<std::int64_t> LoginClockOffset;
     int TutorialStep = 0;
     int FirstCardIndex = 0;
     bool FirstTimeLost = true;

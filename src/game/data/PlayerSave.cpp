@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include <unistd.h>
@@ -36,6 +37,10 @@ struct NumberMember {
 struct TimeMember {
     std::int64_t Player::*field;
 };
+/// Seconds that may be negative, and none where absent; none is not written.
+struct OffsetMember {
+    std::optional<std::int64_t> Player::*field;
+};
 struct FlagMember {
     bool Player::*field;
     bool missing = false;
@@ -46,7 +51,7 @@ struct TextMember {
 };
 struct Member {
     std::string_view name;
-    std::variant<NumberMember, TimeMember, FlagMember, TextMember> form;
+    std::variant<NumberMember, TimeMember, OffsetMember, FlagMember, TextMember> form;
 };
 
 constexpr NumberMember unlimited(int Player::*field)
@@ -107,6 +112,7 @@ constexpr Member PLAIN_MEMBERS[]{
     {"LoginTime", TimeMember{&Player::LoginTime}},
     {"SignInOwed", FlagMember{&Player::SignInOwed}},
     {"SignInClaimTime", TimeMember{&Player::SignInClaimTime}},
+    {"LoginClockOffset", OffsetMember{&Player::LoginClockOffset}},
     {"TutorialStep", NumberMember{&Player::TutorialStep}},
     {"FirstCardIndex", between(&Player::FirstCardIndex, 0, 2)},
     {"FirstTimeLost", FlagMember{.field = &Player::FirstTimeLost, .missing = true}},
@@ -132,6 +138,12 @@ JSONNode writeMember(const Player& player, const TimeMember& member)
     return player.*member.field;
 }
 
+JSONNode writeMember(const Player& player, const OffsetMember& member)
+{
+    const std::optional<std::int64_t>& offset = player.*member.field;
+    return offset ? JSONNode(*offset) : JSONNode();
+}
+
 JSONNode writeMember(const Player& player, const FlagMember& member)
 {
     return player.*member.field;
@@ -154,6 +166,15 @@ void readMember(Player& player, const TimeMember& member, const JSONNode& record
     player.*member.field = std::clamp<std::int64_t>(JSONHelper::optLong(record, key, 0), 0, Util::LATEST_TIME);
 }
 
+void readMember(Player& player, const OffsetMember& member, const JSONNode& record, const std::string& key)
+{
+    const std::optional<JSONNode> value = record.find(key);
+    player.*member.field =
+        value && !value->isNull()
+            ? std::optional(std::clamp<std::int64_t>(value->asLong(), -Util::LATEST_TIME, Util::LATEST_TIME))
+            : std::nullopt;
+}
+
 void readMember(Player& player, const FlagMember& member, const JSONNode& record, const std::string& key)
 {
     player.*member.field = JSONHelper::optBool(record, key, member.missing);
@@ -163,6 +184,14 @@ void readMember(Player& player, const TextMember& member, const JSONNode& record
 {
     const std::string text = JSONHelper::optString(record, key);
     player.*member.field = member.base64 ? Util::decodeText(text) : text;
+}
+
+/// Sets the member in the record, or leaves it out where it has no value.
+void writeInto(JSONNode& record, const Player& player, const Member& member)
+{
+    const JSONNode value = std::visit([&](const auto& form) { return writeMember(player, form); }, member.form);
+    if (!value.isNull())
+        record.set(Player::TAG(member.name), value);
 }
 
 /// A stored count or time: never negative, and no larger than its field holds.
@@ -244,8 +273,7 @@ bool Player::storeAnswer(const AnswerChange& change)
     };
     for (const Member& member : PLAIN_MEMBERS)
         if (changed(member.name))
-            record.set(TAG(member.name),
-                       std::visit([&](const auto& form) { return writeMember(*this, form); }, member.form));
+            writeInto(record, *this, member);
     if (changed("Research"))
         SerializeResearchState(record);
     const auto addToStored = [&record](std::string_view name, int delta) {
@@ -327,8 +355,7 @@ void Player::readRecord(const JSONNode& record)
 void Player::SerializeBasicInfo(JSONNode& record) const
 {
     for (const Member& member : PLAIN_MEMBERS)
-        record.set(TAG(member.name),
-                   std::visit([&](const auto& form) { return writeMember(*this, form); }, member.form));
+        writeInto(record, *this, member);
 }
 
 void Player::DeserializeBasicInfo(const JSONNode& record)

@@ -6,7 +6,7 @@ namespace vexmoor {
 // stored as "_72", the key of a name outside the table when it held 72, and now stands there; newer names follow it.
 // "StaminaCountedTime" is only read, from records stored before "StaminaCountedTo" took its place.
 // clang-format off
-const std::array<std::string_view, 79> Player::JSON_TAG{
+const std::array<std::string_view, 80> Player::JSON_TAG{
     /*  0 */ "Player", "PlayerMD5", "Stamina", "StaminaReviveTime",
     /*  4 */ "ResearchStartTime", "ResearchingIndex", "Researching", "Version",
     /*  8 */ "PvPScore", "PvPRank", "Name", "ID",
@@ -26,7 +26,7 @@ const std::array<std::string_view, 79> Player::JSON_TAG{
     /* 64 */ "DrawCardTip", "", "ExchangedGiftCodeType", "IsMusicOn",
     /* 68 */ "IsSoundOn", "ShowHardStageTip", "HasChangedName", "",
     /* 72 */ "PvPRecoverTime", "LastRefreshDate", "SignInOwed", "PendingGiftCode",
-    /* 76 */ "StaminaCountedTime", "StaminaCountedTo", "SignInClaimTime",
+    /* 76 */ "StaminaCountedTime", "StaminaCountedTo", "SignInClaimTime", "LoginClockOffset",
 };
 // clang-format on
 

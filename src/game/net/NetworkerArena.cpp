@@ -117,7 +117,8 @@ void Networker::handleCreatePlayer(const JSONNode& reply)
         return;
     }
     Player::getInstance()->ID = id;
-    Player::getInstance()->save2Flash();
+    // The id alone: the team selection that asked for the row stores its team when it closes.
+    Player::getInstance()->storeAnswer({.members = {"ID"}});
     report(true);
     platform::Analytics::setUserInfo(id, UNKNOWN_SEX, ASSUMED_AGE, "");
 }

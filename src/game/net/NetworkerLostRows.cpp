@@ -33,9 +33,10 @@ bool Networker::recoverLostRow(const HttpResponse& response, Node* node)
         return true;
     }
     if (isOnPlayerRow(response.tag) && !player.ID.empty()) {
-        // The next arena entry registers the player again, with the record's scores.
+        // The next arena entry registers the player again, with the record's scores. Only the id is stored: the
+        // answer may come while a screen has a step of its own half done.
         player.ID.clear();
-        player.save2Flash();
+        player.storeAnswer({.members = {"ID"}});
     }
     return false;
 }

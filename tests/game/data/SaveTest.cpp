@@ -38,7 +38,7 @@ protected:
             R"({"_7":"1.1","_8":8,"_9":9,"_10":"勇者","_11":"id","_12":"icon","_13":13,"_14":14,"_15":15,"_16":16,)"
             R"("_17":17,"_18":18,"_19":19,"_20":4,"_21":7,"_31":31,"_33":1,"_34":2,"_35":3,"_36":4,"_22":22,"_23":23,)"
             R"("_32":30,"_73":20454,"_37":1,"_38":2,"_39":39,"_40":40,"_41":41,"_72":72,"_46":2,"_49":true,"_42":42,"_43":15,)"
-            R"("_44":"login","_45":45,"_74":true,"_78":78,"_48":19,"_50":2,"_52":false,"_56":true,"_57":false,"_58":true,"_61":false,)"
+            R"("_44":"login","_45":45,"_74":true,"_78":78,"_79":-10800,"_48":19,"_50":2,"_52":false,"_56":true,"_57":false,"_58":true,"_61":false,)"
             R"("_66":"MCw3AA==","_75":"e30A","_67":false,"_68":true,"_69":true,"_70":false,"_24":"FQQAAAAAAAEA",)"
             R"("_51":"QQoAgAAAAAAjAAAAgQwAABgAAAAAAAAAoAEAAA==","_26":"CwE=","_27":"Ag==","_30":"Aw4=",)"
             R"("_29":"50464006","_28":["21151744","132196607177"],"_25":[8192,12996]})");
@@ -89,6 +89,7 @@ TEST_F(SaveTest, EveryMemberIsReadIntoItsFieldAndWrittenBackTheSame)
     EXPECT_EQ(p.LastRefreshDate, 20454);
     EXPECT_TRUE(p.SignInOwed);
     EXPECT_EQ(p.SignInClaimTime, 78);
+    EXPECT_EQ(p.LoginClockOffset, -10800);
     EXPECT_EQ(p.PendingGiftCode, "{}");
     EXPECT_THAT(p.NormalStar, ElementsAre(3, 2, 1));
     EXPECT_THAT(p.ClearChance, ElementsAre(3, 0, 2, 3));
@@ -105,7 +106,7 @@ TEST_F(SaveTest, EveryMemberIsReadIntoItsFieldAndWrittenBackTheSame)
 TEST_F(SaveTest, ARecordWrittenBeforeTheNewestMembersLoadsWithTheirDefaults)
 {
     Json record = playedRecord();
-    for (const char* newer : {"_73", "_74", "_75", "_78"})
+    for (const char* newer : {"_73", "_74", "_75", "_78", "_79"})
         record.erase(newer);
     store(record.dump());
     restart();
@@ -113,6 +114,7 @@ TEST_F(SaveTest, ARecordWrittenBeforeTheNewestMembersLoadsWithTheirDefaults)
     EXPECT_EQ(player().LastRefreshDate, 0);
     EXPECT_FALSE(player().SignInOwed);
     EXPECT_EQ(player().SignInClaimTime, 0);
+    EXPECT_EQ(player().LoginClockOffset, std::nullopt) << "none known";
     EXPECT_EQ(player().PendingGiftCode, "");
     EXPECT_EQ(player().PvPRecoverTime, 72);
     EXPECT_EQ(player().getCoin(), 16);

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -303,6 +305,46 @@ TEST_F(NetworkerTest, ALostPlayerRowIsForgottenAndTheNextRegistrationCarriesTheS
     EXPECT_EQ(player().ID, "r2");
 }
 
+TEST_F(NetworkerTest, AnAnswerStoresItsOwnChangeAloneWhileAScreenHoldsAStepHalfDone)
+{
+    struct Case {
+        const char* answer;
+        std::string body;
+        int status;
+        std::function<void()> send;
+        std::function<bool()> isStored;
+    };
+    const Case cases[]{
+        {"the first login", R"({"objectId":"L","createdAt":"2025-01-15T12:00:00.000Z"})", 200,
+         [&] { client.cloudLogin(note, nullptr); },
+         [] { return std::pair(player().LoginID, player().LoginCounter) == std::pair(std::string("L"), 1); }},
+        {"a registration", R"({"objectId":"r1"})", 200, [&] { client.createPlayer({}, 0, note, nullptr); },
+         [] { return player().ID == "r1"; }},
+        {"a row that is gone", R"({"code":404,"error":"no such row"})", 404,
+         [&] { client.sendSurviveTime(61, note, nullptr); }, [] { return player().ID.empty(); }},
+        {"a rename", "{}", 200, [] { MainMenuScene::s_ptrMainMenu->renamePlayer("新名"); },
+         [] { return player().Name == "新名"; }},
+    };
+    own(Kinds::SwordMan);
+    for (const auto& [answer, body, status, send, isStored] : cases) {
+        SCOPED_TRACE(answer);
+        player().LoginID.clear();
+        player().LoginCounter = 0;
+        player().ID = "row";
+        player().Name = "旧名";
+        player().save2Flash();
+        makeTown();
+        player().CardInBox[0]->m_nStorySlot = 1; // a team being picked, which its screen stores at its own step
+        answerWith(body, status);
+        send();
+        step(2);
+        show(Scene::create());
+        restart();
+        EXPECT_TRUE(isStored());
+        EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, 0);
+    }
+}
+
 TEST_F(NetworkerTest, AReplyForASenderOrNodeThatHasGoneIsDropped)
 {
     std::make_unique<Client>()->updateName("x", note, scene());
@@ -551,6 +593,99 @@ TEST_F(NetworkerTest, SignInDaysAreTheBackEndsDaysWhateverTheDevicesClockSays)
             EXPECT_THAT(opened, testing::Each(1)) << "the sign-in opens once on each of the back end's days";
             EXPECT_THAT(counters, ElementsAre(1, 2, 3, 4, 5, 6, 7));
         }
+    }
+}
+
+TEST_F(NetworkerTest, AClaimMadeBeforeAnyAnswerCountsOnTheBackEndsDayWhateverTheOffset)
+{
+    constexpr int MINUTE = 60, HOUR = 60 * MINUTE, NOON = 12 * HOUR;
+    struct Case {
+        const char* zone; ///< the device's, in which days are counted
+        int deviceAhead;  ///< the device's clock against the back end's
+        int claimedAt;    ///< the back end's time of day of a claim made with no network, the device on its own day
+        int startDays;    ///< the back end's days from the claim to the next start, which is answered
+        int startAt;      ///< and its time of day
+        bool offsetKnown = true;
+    };
+    // Ahead, a claim late on a back-end day falls on the device's next day, on which the next start opens the back
+    // end's next day; behind, one early on a back-end day falls on the device's day before, and a start later that
+    // back-end day opens nothing.
+    constexpr Case CASES[]{
+        {"UTC", 3 * HOUR, 21 * HOUR + 30 * MINUTE, 1, 30 * MINUTE},
+        {"UTC", HOUR, 23 * HOUR + 30 * MINUTE, 1, 30 * MINUTE},
+        {"UTC", -3 * HOUR, HOUR, 0, 4 * HOUR},
+        {"UTC", -HOUR, 30 * MINUTE, 0, 2 * HOUR},
+        {"UTC", 25 * HOUR, 23 * HOUR + 30 * MINUTE, 1, 30 * MINUTE},
+        {"UTC", -90 * MINUTE, 30 * MINUTE, 0, 5 * HOUR},
+        {"UTC", 48 * HOUR, 23 * HOUR + 30 * MINUTE, 1, 30 * MINUTE},
+        {"UTC", -48 * HOUR, 30 * MINUTE, 0, 2 * HOUR},
+        {"CST-8", 3 * HOUR, 21 * HOUR + 30 * MINUTE, 1, 30 * MINUTE},
+        {"EST5", -3 * HOUR, HOUR, 0, 4 * HOUR},
+        {"UTC", 0, 23 * HOUR + 30 * MINUTE, 1, 30 * MINUTE, false},
+    };
+    own(Kinds::SwordMan);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "in " << c.zone << ", the device " << c.deviceAhead / MINUTE
+                                        << " min ahead, the claim at " << c.claimedAt / MINUTE << " min, the start "
+                                        << c.startDays << " days on at " << c.startAt / MINUTE << " min"
+                                        << (c.offsetKnown ? "" : ", no offset known"));
+        setenv("TZ", c.zone, 1);
+        tzset();
+        /// The back end's time on that day, counted from the day of the claim, 2025-01-15, in the device's zone.
+        const auto backEnd = [](int day, int timeOfDay) {
+            std::tm local{.tm_sec = timeOfDay % 60,
+                          .tm_min = timeOfDay / 60 % 60,
+                          .tm_hour = timeOfDay / 3600,
+                          .tm_mday = 15 + day,
+                          .tm_mon = 0,
+                          .tm_year = 125,
+                          .tm_isdst = -1};
+            return static_cast<std::int64_t>(std::mktime(&local));
+        };
+        /// A start at that time of the back end's, with its login answered or not; whether its town opens the sign-in,
+        /// which is then closed, and so claimed.
+        const auto start = [&](std::int64_t time, bool answered) {
+            Clock::makeVirtual(static_cast<double>(time + c.deviceAhead));
+            if (answered)
+                answerWith(Json{{"updatedAt", backEndDate(time)}}.dump());
+            else
+                answerWith("{}", 500);
+            restart();
+            step();
+            MainMenuScene* town = makeTown();
+            const bool opened = town->m_ptrSignInLayer.isOpen();
+            if (opened) {
+                tap(Screen::find(town->m_ptrSignInLayer.layer(), "Button_close"));
+                step(30);
+            }
+            return opened;
+        };
+
+        // Day 2 was claimed two days before the claim's; day 3 began the day before it and is still owed.
+        player().LoginID = "L";
+        player().LoginCounter = 2;
+        player().LoginTime = backEnd(-2, NOON);
+        player().SignInOwed = false;
+        player().LoginClockOffset.reset();
+        player().save2Flash();
+        if (c.offsetKnown) {
+            Clock::makeVirtual(static_cast<double>(backEnd(-1, NOON) + c.deviceAhead));
+            answerWith(Json{{"updatedAt", backEndDate(backEnd(-1, NOON))}}.dump());
+            restart();
+            step();
+        } else { // as in a record that no answer has reached since the offset was kept
+            player().LoginCounter = 3;
+            player().LoginTime = backEnd(-1, NOON);
+            player().SignInOwed = true;
+            player().save2Flash();
+        }
+        ASSERT_EQ(std::pair(player().LoginCounter, player().SignInOwed), std::pair(3, true));
+
+        EXPECT_TRUE(start(backEnd(0, c.claimedAt), false)) << "the owed day";
+        const bool nextDay = c.startDays > 0;
+        EXPECT_EQ(start(backEnd(c.startDays, c.startAt), true), nextDay) << "whether the back end's day is a new one";
+        EXPECT_TRUE(start(backEnd(c.startDays + 1, NOON), true)) << "the back end's day after";
+        EXPECT_EQ(std::pair(player().LoginCounter, player().SignInOwed), std::pair(nextDay ? 5 : 4, false));
     }
 }
 

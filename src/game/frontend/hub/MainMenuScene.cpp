@@ -11,6 +11,7 @@
 #include "game/frontend/popups/SettingLayer.h"
 #include "game/ui/BackkeyInterface.h"
 #include "game/ui/PopDialogContentFactory.h"
+#include "game/ui/PopDialogLayer.h"
 #include "game/ui/RotateView.h"
 #include "game/ui/Screen.h"
 #include "game/ui/Tutorial.h"
@@ -106,16 +107,36 @@ void MainMenuScene::onEnterTransitionDidFinish()
     schedule("tick", 1, [this](float dt) { tick(dt); });
     scheduleUpdate();
     m_bArrived = true;
-    if (Tutorial::isFinished()) {
-        // Only an owed day opens the sign-in. A login answered while the sign-in was open marks a new day that the
-        // claim has paid by the time the next town is made; and a day left unclaimed when the game ended is owed
-        // still, though this start's login began no new day.
-        Player& player = *Player::getInstance();
-        player.m_bNewLoginDay = false;
-        if (player.SignInOwed)
-            showSignInLayer();
-    }
+    if (Tutorial::isFinished())
+        showOwedSignIn();
+    // A login answered while the player is in the town begins its day here too, once nothing stands in front of it.
+    schedule("new login day", 0, [this](float) {
+        if (Player::getInstance()->m_bNewLoginDay && hasNothingInFront())
+            showOwedSignIn();
+    });
     tellSettledGift();
+}
+
+void MainMenuScene::showOwedSignIn()
+{
+    // Only an owed day opens the sign-in. A login answered while the sign-in was open marks a new day that the claim
+    // has paid by the time the sign-in closes; and a day left unclaimed when the game ended is owed still, though
+    // this start's login began no new day.
+    Player& player = *Player::getInstance();
+    player.m_bNewLoginDay = false;
+    if (player.SignInOwed)
+        showSignInLayer();
+}
+
+bool MainMenuScene::hasNothingInFront()
+{
+    // A sign-in that is closing still holds its slot, and would not open again.
+    if (!Tutorial::isFinished() || hasOpenScreen() || m_ptrSignInLayer.isOpen() || m_ptrDrawCardEffectLayer ||
+        VexmoorLoading::s_ptrLoading)
+        return false;
+    bool dialog = false; // the exit dialog, a gift's, or the resource bar's
+    walk([&dialog](Node& node, int) { dialog = dialog || dynamic_cast<const PopDialogLayer*>(&node); }, true);
+    return !dialog;
 }
 
 void MainMenuScene::onExit()

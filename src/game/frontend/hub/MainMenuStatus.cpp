@@ -86,17 +86,19 @@ void MainMenuScene::headIconClickedCallback(Ref* /*sender*/, TouchEventType type
 
 void MainMenuScene::renamePlayer(const std::string& name)
 {
-    const Player* player = Player::getInstance();
+    Player* player = Player::getInstance();
     const bool inCloud = !player->ID.empty();
     if (inCloud && name == player->Name)
         return;
     m_strPendingName = name;
     m_ptrNameLabel->setString(name);
-    if (inCloud)
+    if (inCloud) {
         updateName(
             Util::encodeText(name), [this](bool ok, void* data) { updateNameCallback(ok, data); }, nullptr);
-    else
-        updateNameCallback(true, nullptr);
+    } else {
+        player->Name = name;
+        player->save2Flash();
+    }
 }
 
 void MainMenuScene::updateNameCallback(bool ok, void* /*data*/)
@@ -104,7 +106,8 @@ void MainMenuScene::updateNameCallback(bool ok, void* /*data*/)
     Player* player = Player::getInstance();
     if (ok) {
         player->Name = m_strPendingName;
-        player->save2Flash();
+        // The name alone: the answer may come while another screen has a step of its own half done.
+        player->storeAnswer({.members = {"Name"}});
     }
     m_ptrNameLabel->setString(player->Name);
 }
