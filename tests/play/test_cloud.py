@@ -10,9 +10,10 @@ from contextlib import closing
 import road
 from backend import NETWORK_FAILED, PROGRAM, SECRETS, WAITING, BackendScenario, enter_gift_code, expect_toast
 from driver import DAY, START_TIME, Game, Scenario
-from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_save
+from saves import SHOOTER, Card, champions, digest_on_disk, full_disk, read_save, write_save
 
 INVALID_CODE = "礼品码无效"
+NOT_KEPT = "存档失败，礼品码未使用！"
 ARENA_CHANCES = 10
 TIME_OUT = 30  # seconds that a request waits for its answer
 RANKINGS = ("total", "weekly", "trial")
@@ -390,6 +391,48 @@ class GiftCodes(BackendScenario):
                 after = read_save(folder)
                 self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
                 self.assertEqual(self.gift_codes(), [])
+
+    def test_a_code_is_not_spent_while_the_save_cannot_keep_it(self):
+        """The disk is full when 兑换 is pressed, so the claim cannot be stored: no delete is sent, the code stays on
+        the back end, and the player is told that it could not be kept. With room again the code pays once: in the same
+        run, after a clean quit (which stores whatever was left to store), or after a kill a few frames after the
+        press."""
+        endings = ("goes on", "quit", *(f"killed after {frames} frames" for frames in (0, 1, 2, 5)))
+        for number, ending in enumerate(endings):
+            folder = self.new_folder()
+            write_save(folder)
+            code = f"FULL{number}"
+            self.backend.add_gift_code(code, batch=7, diamonds=30)
+            with self.subTest(ending):
+                game = self.connect(folder)
+                before = read_save(folder)
+                enter_gift_code(game, code)
+                with full_disk(folder):
+                    if ending.startswith("killed"):
+                        game.tap(*game.find(name="Button_exchange").center, settle=0)
+                        if frames := int(ending.split()[2]):
+                            game.step(frames)
+                        game.kill()
+                    else:
+                        game.tap_on(name="Button_exchange", settle=0)
+                        expect_toast(game, NOT_KEPT)
+                        self.assertFalse(self.rewards_told(game) or game.find(text=NETWORK_FAILED))
+                    self.assertIn((code,), self.gift_codes(), "no delete was sent")
+                if ending == "quit":
+                    game.quit()
+                if ending != "goes on":
+                    game = self.connect(folder)
+                    game.wait(1)
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "nothing was claimed")
+                    self.assertIn((code,), self.gift_codes(), "no delete was sent at the start")
+                    enter_gift_code(game, code)
+                self.assertEqual(text(read_save(folder).PendingGiftCode), "")
+                self.expect_rewards(game, ["领取：30钻石"])
+                game.quit()
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
+                self.assertEqual(text(after.PendingGiftCode), "")
+                self.assertNotIn((code,), self.gift_codes())
 
     def waiting_and_other_code(self, name):
         """A new player, and two codes: the one of 30 diamonds that is to wait, and one of 700 coins of another

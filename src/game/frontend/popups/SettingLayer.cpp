@@ -194,6 +194,8 @@ void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
         Screen::toast(this, Z_TOAST, ToastLayer::CONNECT_TO_NET_FAILED);
     else if (result && result->accepted)
         showGift(*result, this, this, getLocalZOrder() + 1);
+    else if (result && result->notKept)
+        Screen::toast(this, Z_TOAST, ToastLayer::GIFT_CODE_NOT_KEPT);
     else if (result)
         Screen::toast(this, Z_TOAST, ToastLayer::INVALID_GIFT_CODE);
 }
