@@ -979,6 +979,44 @@ TEST_F(GiftCodePressTest, APressWhileTheStartsOrTheTownsSettleIsOnItsWayWaitsFor
     }
 }
 
+TEST_F(GiftCodePressTest, ACodeSettledWhileTheSettingsAreOpenIsToldThereAtOnceAndByAPressWithItTyped)
+{
+    const Json waiting = row("A", 7, "0,30,0");
+    loseTheDeletesAnswer(openSettings(makeTown()), waiting);
+    const int diamondsBefore = player().getDiamond();
+
+    // The next start's settle, and the town's that waits for it, are answered with the settings open.
+    answerWithRows(Json::array()); // the row has gone
+    answerWith("{}", 200, "DELETE");
+    HttpClient::holdCompletions(true);
+    restart();
+    SettingLayer* settings = openSettings(makeTown());
+    HttpClient::holdCompletions(false);
+    EXPECT_THAT(toldWithin(60), ElementsAre("领取：30钻石"));
+    ASSERT_TRUE(Screen::find(settings, "Button_ok")) << "told over the settings";
+    tap(Screen::find(scene(), "Button_ok"));
+    step(30);
+
+    const auto lookUps = std::ranges::count(requests, std::string("GET"), &httplib::Request::method);
+    settings->handleExchangeGiftCode("A");
+    step(5);
+    EXPECT_THAT(tellings(), ElementsAre("领取：30钻石")) << "told at once";
+    EXPECT_THAT(toldWithin(60), testing::IsEmpty()) << "and nothing else";
+    EXPECT_EQ(std::ranges::count(requests, std::string("GET"), &httplib::Request::method), lookUps)
+        << "the code's row has gone, and it is not looked for";
+    tap(Screen::find(scene(), "Button_ok"));
+    step(30);
+    MainMenuScene::s_ptrMainMenu->hideSettingLayer();
+    EXPECT_THAT(toldWithin(120), testing::IsEmpty()) << "nothing more once the settings close";
+    EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
+
+    // The press has told it: pressed again, the code is spent as any other.
+    settings = openSettings(MainMenuScene::s_ptrMainMenu);
+    settings->handleExchangeGiftCode("A");
+    EXPECT_THAT(toldWithin(60), ElementsAre(INVALID_CODE));
+    EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
+}
+
 TEST_F(NetworkerTest, ASettleThatWaitsForTheDeleteOfASenderThatHasGoneFailsAndTheNextSendsItAgain)
 {
     answerWithRows(Json::array({{{"objectId", "g"}, {"Code", "A"}, {"Sequence", 7}, {"Type", "0,30,0"}}}));
