@@ -2,6 +2,8 @@
 import base64
 import hashlib
 import json
+import shutil
+from contextlib import contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 from types import SimpleNamespace
@@ -102,6 +104,19 @@ def digest(text):
 
 def digest_on_disk(folder):
     return json.loads((Path(folder) / "settings.json").read_text())[DIGEST]
+
+
+@contextmanager
+def full_disk(folder):
+    """For the length of the block no save reaches the disk in the folder, as when the disk is full: the file that a
+    save is written to before it takes the place of settings.json cannot be made. What is stored stays as it was."""
+    staging = Path(folder) / "settings.json.new"
+    staging.mkdir()
+    (staging / "in the way").touch()
+    try:
+        yield
+    finally:
+        shutil.rmtree(staging)
 
 
 def read_save(folder):

@@ -13,9 +13,10 @@ import road
 from backend import (NETWORK_FAILED, PROGRAM, SECRETS, WAITING, Backend, BackendScenario, ask, enter_gift_code,
                      expect_toast)
 from driver import DAY, START_TIME, Game, Scenario
-from saves import SHOOTER, Card, champions, digest_on_disk, read_save, write_save
+from saves import SHOOTER, Card, champions, digest_on_disk, full_disk, read_save, write_save
 
 INVALID_CODE = "礼品码无效"
+NOT_KEPT = "存档失败，礼品码未使用！"
 ARENA_CHANCES = 10
 TIME_OUT = 30  # seconds that a request waits for its answer
 RANKINGS = ("total", "weekly", "trial")
@@ -419,6 +420,89 @@ class GiftCodes(BackendScenario):
                 after = read_save(folder)
                 self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
                 self.assertEqual(self.gift_codes(), [])
+
+    def test_a_code_settled_while_the_settings_are_open_is_told_there_at_once_and_by_a_press_of_it(self):
+        """The code's delete was carried out and its answer lost. At the next start the player types the same code
+        while the start's settle is on its way; its answer comes with the settings open, and is told over them at once.
+        A press with that code typed then tells the same reward, and never 礼品码无效. A game killed a few frames after
+        the answer has paid it once, and tells nothing more."""
+        for killed_after in (None, 0, 1, 3):
+            folder, code, _ = self.waiting_and_other_code(f"OPEN{killed_after}")
+            with self.subTest(killed_after=killed_after):
+                with self.connect(folder) as game:
+                    before = read_save(folder)
+                    enter_gift_code(game, code)
+                    self.lose_the_deletes_answer(game)
+                self.assertNotIn((code,), self.gift_codes())
+
+                game = self.connect(folder, network="hold")
+                enter_gift_code(game, code)
+                game.send("network up")
+                if killed_after is not None:
+                    if killed_after:
+                        game.step(killed_after)
+                    game.kill()
+                    with self.connect(folder) as game:
+                        game.wait(1)
+                        told = self.rewards_told(game)
+                        self.assertLessEqual(len(told), 1, "told once")
+                        self.assertFalse(game.find(text=INVALID_CODE))
+                else:
+                    game.wait_until(lambda: self.rewards_told(game), what="the settled code to be told")
+                    self.assertTrue(game.find(containing="领取", inside="SettingLayer"), "told over the settings")
+                    self.expect_rewards(game, ["领取：30钻石"], press=False)
+                    game.tap_on(name="Button_ok")
+                    self.expect_rewards(game, ["领取：30钻石"])
+                    game.tap_on(name="Button_ok")
+                    game.tap_on(name="Button_close")
+                    game.wait(1)
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "nothing more once the settings close")
+                    game.quit()
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
+                self.assertEqual(text(after.PendingGiftCode), "")
+
+    def test_a_code_is_not_spent_while_the_save_cannot_keep_it(self):
+        """The disk is full when 兑换 is pressed, so the claim cannot be stored: no delete is sent, the code stays on
+        the back end, and the player is told that it could not be kept. With room again the code pays once: in the same
+        run, after a clean quit (which stores whatever was left to store), or after a kill a few frames after the
+        press."""
+        endings = ("goes on", "quit", *(f"killed after {frames} frames" for frames in (0, 1, 2, 5)))
+        for number, ending in enumerate(endings):
+            folder = self.new_folder()
+            write_save(folder)
+            code = f"FULL{number}"
+            self.backend.add_gift_code(code, batch=7, diamonds=30)
+            with self.subTest(ending):
+                game = self.connect(folder)
+                before = read_save(folder)
+                enter_gift_code(game, code)
+                with full_disk(folder):
+                    if ending.startswith("killed"):
+                        game.tap(*game.find(name="Button_exchange").center, settle=0)
+                        if frames := int(ending.split()[2]):
+                            game.step(frames)
+                        game.kill()
+                    else:
+                        game.tap_on(name="Button_exchange", settle=0)
+                        expect_toast(game, NOT_KEPT)
+                        self.assertFalse(self.rewards_told(game) or game.find(text=NETWORK_FAILED))
+                    self.assertIn((code,), self.gift_codes(), "no delete was sent")
+                if ending == "quit":
+                    game.quit()
+                if ending != "goes on":
+                    game = self.connect(folder)
+                    game.wait(1)
+                    self.assertFalse(game.find(kind="PopDialogLayer"), "nothing was claimed")
+                    self.assertIn((code,), self.gift_codes(), "no delete was sent at the start")
+                    enter_gift_code(game, code)
+                self.assertEqual(text(read_save(folder).PendingGiftCode), "")
+                self.expect_rewards(game, ["领取：30钻石"])
+                game.quit()
+                after = read_save(folder)
+                self.assertEqual((after.Diamond - before.Diamond, text(after.ExchangedGiftCodeType)), (30, "7"))
+                self.assertEqual(text(after.PendingGiftCode), "")
+                self.assertNotIn((code,), self.gift_codes())
 
     def waiting_and_other_code(self, name):
         """A new player, and two codes: the one of 30 diamonds that is to wait, and one of 700 coins of another

@@ -42,6 +42,8 @@ public:
         int coins = 0, diamonds = 0;
         WeakPtr<Card> card; ///< the card it gave, already among the player's
         std::string code;   ///< the code typed, where the claim settled knows it
+        /// The claim could not be stored, so the code was not spent: it was not deleted, and pays when pressed again.
+        bool notKept = false;
     };
 
     static CloudParam s_CloudParam;
@@ -82,7 +84,8 @@ public:
     // Login and gift codes
     void cloudLogin(CloudCallback callback, Node* node);
     /// `data` points at a `GiftCodeResult`. An accepted code is paid only once its delete has been carried out, and the
-    /// callback comes after that delete; a code that another player took in between comes back not accepted.
+    /// callback comes after that delete; a code that another player took in between comes back not accepted. The delete
+    /// is sent only once its claim is stored: a code whose claim cannot be comes back not kept.
     void exchangeGiftCode(const std::string& code, CloudCallback callback, Node* node);
     /// Sends the delete of the pending claim again, and pays it if it is carried out; `data` as above. While a delete
     /// is under way, waits for its answer instead, which then comes here and not to its sender. Does nothing when no

@@ -14,6 +14,8 @@
 #include "game/util/Util.h"
 
 #include <random>
+#include <string_view>
+#include <utility>
 
 namespace vexmoor {
 
@@ -48,16 +50,26 @@ std::optional<Claim> pendingClaim()
                  .batch = JSONHelper::optInt(stored, "Sequence", OPEN_BATCH)};
 }
 
-void storeClaim(const Claim& claim)
+/// What the answers of the back end change in the record: the claim, and the batches of the codes redeemed.
+constexpr std::string_view CLAIM_MEMBER = "PendingGiftCode", REDEEMED_MEMBER = "ExchangedGiftCodeType";
+
+/// False when the claim may not have reached the disk. It is then taken out again, of the settings too, which keep a
+/// change that they could not store and store it with the next flush of anything: the code is not to be spent by a
+/// delete sent at a later start, after the player has been told that it was not kept.
+bool storeClaim(const Claim& claim)
 {
     Player& player = *Player::getInstance();
-    player.PendingGiftCode = JSONNode::object({{"objectId", claim.objectId},
-                                               {"Sequence", claim.batch},
-                                               {"Type", claim.reward},
-                                               {"Key", claim.key},
-                                               {"Code", claim.code}})
-                                 .write();
-    player.save2Flash();
+    const std::string before = std::exchange(player.PendingGiftCode, JSONNode::object({{"objectId", claim.objectId},
+                                                                                       {"Sequence", claim.batch},
+                                                                                       {"Type", claim.reward},
+                                                                                       {"Key", claim.key},
+                                                                                       {"Code", claim.code}})
+                                                                         .write());
+    if (player.storeAnswer({.members = {CLAIM_MEMBER}}))
+        return true;
+    player.PendingGiftCode = before;
+    player.storeAnswer({.members = {CLAIM_MEMBER}});
+    return false;
 }
 
 /// Names this one delete among all players' of the same code: the installation's login row, which is its own, and
@@ -130,13 +142,15 @@ void Networker::handleExchangeGiftCode(const JSONNode& reply)
     // its row stays for the operator.
     if (row.isObject() && !objectId.empty() && SettingLayer::canPayGift(reward) && batch && mayRedeem(*batch) &&
         !hasPendingGiftCode()) {
-        // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted).
-        storeClaim({.objectId = objectId,
-                    .key = newClaimKey(),
-                    .reward = reward,
-                    .code = JSONHelper::optString(row, "Code"),
-                    .batch = *batch});
-        m_bGiftCodeClaimed = true;
+        // Nothing is paid yet: the delete that follows decides (see onHttpRequestCompleted). It spends the code, so
+        // it is sent only once the claim that pays for it is sure to outlive the game.
+        const std::string code = JSONHelper::optString(row, "Code");
+        m_bGiftCodeClaimed =
+            storeClaim({.objectId = objectId, .key = newClaimKey(), .reward = reward, .code = code, .batch = *batch});
+        if (m_bGiftCodeClaimed)
+            return;
+        GiftCodeResult notKept{.accepted = false, .Type = reward, .code = code, .notKept = true};
+        report(true, &notKept);
         return;
     }
     GiftCodeResult refused{.accepted = false, .Type = reward};
@@ -209,7 +223,15 @@ void Networker::handleDeleteGiftCode(const JSONNode& /*reply*/)
     player.PendingGiftCode.clear();
     GiftCodeResult result{.accepted = true, .Type = claim->reward, .code = claim->code};
     SettingLayer::creditGift(result);
-    player.save2Flash();
+    // Should this not reach the disk, the claim there sends the same delete again at the next start, which the back end
+    // answers as this one, and pays then.
+    std::vector<const Card*> cards;
+    if (const Card* card = result.card)
+        cards.push_back(card);
+    player.storeAnswer({.members = {REDEEMED_MEMBER, CLAIM_MEMBER},
+                        .diamonds = result.diamonds,
+                        .coins = result.coins,
+                        .cards = cards});
     reportSettled(true, &result);
 }
 
@@ -238,7 +260,7 @@ void Networker::giftCodeDeleteFailed(const HttpResponse& response)
     }
     Player& player = *Player::getInstance();
     player.PendingGiftCode.clear();
-    player.save2Flash();
+    player.storeAnswer({.members = {CLAIM_MEMBER}});
     GiftCodeResult taken{.accepted = false, .Type = claim->reward, .code = claim->code};
     reportSettled(true, &taken);
 }

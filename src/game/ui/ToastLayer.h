@@ -39,6 +39,7 @@ public:
     static inline const std::wstring CARD_LEVEL_MAX = L"卡牌已到最高级，请进阶卡牌提升等级上限";
     static inline const std::wstring CARD_LEVEL_AND_STARS_MAX = L"已达最高星级和等级！";
     static inline const std::wstring INVALID_GIFT_CODE = L"礼品码无效";
+    static inline const std::wstring GIFT_CODE_NOT_KEPT = L"存档失败，礼品码未使用！";
 
     static inline bool s_isShowingToastLayer = false;
 

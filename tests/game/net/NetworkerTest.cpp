@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 
 #include "engine/core/Clock.h"
+#include "engine/storage/Settings.h"
 #include "game/battle/units/Unit.h"
 #include "game/net/CloudConfig.h"
 #include "game/util/Util.h"
@@ -11,6 +12,8 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -29,6 +32,23 @@ using testing::Ge;
 using testing::Le;
 
 struct Client : Networker {};
+
+/// While it lives, no save reaches the data folder, as on a full disk: the file that a save is written to first cannot
+/// be made.
+class FullDisk {
+public:
+    explicit FullDisk(const TemporaryFolder& folder) : staging(folder.path() + "/settings.json.new")
+    {
+        std::filesystem::create_directory(staging);
+        std::ofstream(staging / "in the way");
+    }
+    ~FullDisk() { std::filesystem::remove_all(staging); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    std::filesystem::path staging;
+};
 
 /// The client against a server on loopback that notes each request and gives the reply that the test has set.
 class NetworkerTest : public GameTest {
@@ -819,6 +839,73 @@ TEST_F(NetworkerTest, AGiftCodeIsPaidOnceItsDeleteIsCarriedOutAndOnlyThen)
     }
 }
 
+TEST_F(NetworkerTest, NoGiftCodeIsSpentWhoseClaimCannotBeStored)
+{
+    Json row{{"objectId", "g"}, {"Code", "A"}, {"Type", "0,30,0"}};
+    // The game is killed while the disk is still full, or goes on once there is room again: the settings then store
+    // what they had held back, which must not be the claim.
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "room again");
+        row["Sequence"] = killed ? 7 : 8;
+        restart();
+        const int diamonds = player().getDiamond();
+        const auto deletes = deletesSent();
+        {
+            const FullDisk full(dataFolder);
+            const std::optional<Networker::GiftCodeResult> reported = exchangeRow(row);
+            ASSERT_TRUE(reported);
+            EXPECT_TRUE(!reported->accepted && reported->notKept);
+            EXPECT_EQ(deletesSent(), deletes) << "the code is not spent";
+            EXPECT_FALSE(Networker::hasPendingGiftCode());
+            if (killed)
+                Settings::open(dataFolder.path()); // as a kill does, forgets what could not be stored
+        }
+        Settings::open(dataFolder.path()); // stores what is left to store, and reads the disk as a start does
+        restart();
+        step(3);
+        EXPECT_FALSE(Networker::hasPendingGiftCode());
+        EXPECT_EQ(deletesSent(), deletes) << "nor at the next start";
+        EXPECT_EQ(player().getDiamond(), diamonds);
+
+        const std::optional<Networker::GiftCodeResult> paid = exchangeRow(row);
+        ASSERT_TRUE(paid);
+        EXPECT_TRUE(paid->accepted && paid->paid);
+        EXPECT_EQ(deletesSent(), deletes + 1);
+        Settings::open(dataFolder.path());
+        restart();
+        EXPECT_EQ(player().getDiamond() - diamonds, 30);
+    }
+}
+
+TEST_F(NetworkerTest, ASettledGiftCodeStoresItsPayAndNoHalfDoneStepOfAScreen)
+{
+    restart();
+    answerWithRows(Json::array({{{"objectId", "g"}, {"Code", "A"}, {"Sequence", 7}, {"Type", "700,30,335807233"}}}));
+    answerWith("<html>Please sign in to this network.</html>", 502, "DELETE");
+    client.exchangeGiftCode("A", {}, nullptr);
+    step(3);
+    ASSERT_TRUE(Networker::hasPendingGiftCode());
+    const int diamonds = player().getDiamond(), coins = player().getCoin();
+    const std::size_t cards = player().CardInBox.size();
+    Card* first = player().CardInBox[0];
+    ASSERT_EQ(first->m_nStorySlot, 0);
+
+    // The tutorial holds a team half picked, which it stores only at its own step, when the settle is answered.
+    first->m_nStorySlot = 1;
+    answerWith("{}", 200, "DELETE");
+    client.settleGiftCode(note, nullptr);
+    step(3);
+    ASSERT_THAT(outcomes, ElementsAre(true));
+
+    restart();
+    EXPECT_FALSE(Networker::hasPendingGiftCode());
+    EXPECT_EQ(player().ExchangedGiftCodeType, "7");
+    EXPECT_EQ(std::pair(player().getDiamond() - diamonds, player().getCoin() - coins), std::pair(30, 700));
+    ASSERT_EQ(player().CardInBox.size(), cards + 1);
+    EXPECT_EQ(player().CardInBox.back()->getKind(), Kinds::Musketeer);
+    EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, 0) << "the half-picked team is not stored";
+}
+
 TEST_F(NetworkerTest, AGiftCodeWhoseRewardTheGameCannotPayIsRefusedAsAnUnknownOne)
 {
     const auto exchange = [&](const std::string& reward) {
@@ -1025,6 +1112,44 @@ TEST_F(GiftCodePressTest, APressWhileTheStartsOrTheTownsSettleIsOnItsWayWaitsFor
             EXPECT_THAT(toldWithin(120), testing::IsEmpty());
         }
     }
+}
+
+TEST_F(GiftCodePressTest, ACodeSettledWhileTheSettingsAreOpenIsToldThereAtOnceAndByAPressWithItTyped)
+{
+    const Json waiting = row("A", 7, "0,30,0");
+    loseTheDeletesAnswer(openSettings(makeTown()), waiting);
+    const int diamondsBefore = player().getDiamond();
+
+    // The next start's settle, and the town's that waits for it, are answered with the settings open.
+    answerWithRows(Json::array()); // the row has gone
+    answerWith("{}", 200, "DELETE");
+    HttpClient::holdCompletions(true);
+    restart();
+    SettingLayer* settings = openSettings(makeTown());
+    HttpClient::holdCompletions(false);
+    EXPECT_THAT(toldWithin(60), ElementsAre("领取：30钻石"));
+    ASSERT_TRUE(Screen::find(settings, "Button_ok")) << "told over the settings";
+    tap(Screen::find(scene(), "Button_ok"));
+    step(30);
+
+    const auto lookUps = std::ranges::count(requests, std::string("GET"), &httplib::Request::method);
+    settings->handleExchangeGiftCode("A");
+    step(5);
+    EXPECT_THAT(tellings(), ElementsAre("领取：30钻石")) << "told at once";
+    EXPECT_THAT(toldWithin(60), testing::IsEmpty()) << "and nothing else";
+    EXPECT_EQ(std::ranges::count(requests, std::string("GET"), &httplib::Request::method), lookUps)
+        << "the code's row has gone, and it is not looked for";
+    tap(Screen::find(scene(), "Button_ok"));
+    step(30);
+    MainMenuScene::s_ptrMainMenu->hideSettingLayer();
+    EXPECT_THAT(toldWithin(120), testing::IsEmpty()) << "nothing more once the settings close";
+    EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
+
+    // The press has told it: pressed again, the code is spent as any other.
+    settings = openSettings(MainMenuScene::s_ptrMainMenu);
+    settings->handleExchangeGiftCode("A");
+    EXPECT_THAT(toldWithin(60), ElementsAre(INVALID_CODE));
+    EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
 }
 
 TEST_F(NetworkerTest, ASettleThatWaitsForTheDeleteOfASenderThatHasGoneFailsAndTheNextSendsItAgain)

@@ -207,22 +207,28 @@ void MainMenuScene::giftCodeSettled(bool success, void* data)
     const auto* result = success ? static_cast<const GiftCodeResult*>(data) : nullptr;
     if (!result || !result->paid)
         return;
-    s_settledGift = *result;
+    s_settledGift = SettledGift{.result = *result};
     if (s_ptrMainMenu)
         s_ptrMainMenu->tellSettledGift();
 }
 
 void MainMenuScene::tellSettledGift()
 {
-    // It waits for the town to be plain, so that it neither covers a screen nor comes in the tutorial's way.
+    // Over the settings, where codes are pressed, it is told at once, as a press's reward is. Elsewhere it waits for
+    // the town to be plain, so that it neither covers a screen nor comes in the tutorial's way.
+    SettingLayer* settings =
+        m_ptrSettingLayer.isOpen() && getTopLayer() == m_ptrSettingLayer.layer() ? m_ptrSettingLayer.get() : nullptr;
     const bool plain = m_bArrived && Tutorial::isFinished() && !hasOpenScreen() && !m_ptrDrawCardEffectLayer &&
                        !VexmoorLoading::s_ptrLoading;
-    if (!plain || !s_settledGift)
+    if ((!plain && !settings) || !s_settledGift || s_settledGift->told)
         return;
-    const Networker::GiftCodeResult gift = *s_settledGift;
-    s_settledGift.reset(); // told once
+    s_settledGift->told = true; // once
+    const Networker::GiftCodeResult gift = s_settledGift->result;
     static GiftRewardDialog dialog;
-    SettingLayer::showGift(gift, this, &dialog, Z_GIFT_REWARD);
+    if (settings)
+        settings->tellGift(gift);
+    else
+        SettingLayer::showGift(gift, this, &dialog, Z_GIFT_REWARD);
 }
 
 void MainMenuScene::quitGame()

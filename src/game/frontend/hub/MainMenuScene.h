@@ -61,8 +61,13 @@ public:
     static inline ShowLayerType s_showLayerType = ShowLayerType::None;
     /// The dial's rotation in degrees when the last hub left.
     static inline float s_lastScrollPercent = 5.0f;
-    /// A gift code settled at a start or when a town was made, which no town has told yet.
-    static inline std::optional<Networker::GiftCodeResult> s_settledGift;
+    /// A gift code settled at a start or when a town was made: told once by a town, and until a press with its code
+    /// typed has told it again, kept for that press.
+    struct SettledGift {
+        Networker::GiftCodeResult result;
+        bool told = false;
+    };
+    static inline std::optional<SettledGift> s_settledGift;
 
     // Life cycle and exit dialog (MainMenuScene.cpp)
     static Scene* createScene();
@@ -222,7 +227,7 @@ private:
     /// The town is plain: no screen, card reveal, dialog or loading stands in front of it, and no tutorial is under
     /// way.
     bool hasNothingInFront();
-    /// Shows the settled gift code, when the plain town is there to show it.
+    /// Shows the settled gift code, when the plain town or the settings are there to show it.
     void tellSettledGift();
     void resumeTutorial();
 

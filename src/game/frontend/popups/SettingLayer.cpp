@@ -20,6 +20,7 @@
 #include <optional>
 #include <ranges>
 #include <string_view>
+#include <utility>
 
 namespace vexmoor {
 namespace {
@@ -164,7 +165,7 @@ void SettingLayer::handleExchangeGiftCode(const std::string& code)
         giftCodeCallback(success, static_cast<const GiftCodeResult*>(data));
     };
     if (!hasPendingGiftCode()) {
-        exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
+        lookUp(code, tell);
         return;
     }
     // The waiting code comes first. Once the back end has answered for it, paid or taken by another, the press goes on
@@ -183,9 +184,22 @@ void SettingLayer::handleExchangeGiftCode(const std::string& code)
             }
             if (settled && settled->accepted)
                 tell(true, data);
-            exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
+            lookUp(code, tell);
         },
         MainMenuScene::s_ptrMainMenu);
+}
+
+void SettingLayer::lookUp(const std::string& code, const CloudCallback& tell)
+{
+    // A start or a town settled this code for the player, maybe while it was typed here: its row has gone, and the
+    // press tells what it paid, not that it is unknown. Once a press has told it, it is spent as any other code.
+    std::optional<MainMenuScene::SettledGift>& settled = MainMenuScene::s_settledGift;
+    if (settled && !settled->result.code.empty() && settled->result.code == code) {
+        const MainMenuScene::SettledGift gift = *std::exchange(settled, std::nullopt);
+        tellGift(gift.result, !gift.told);
+        return;
+    }
+    exchangeGiftCode(code, tell, MainMenuScene::s_ptrMainMenu);
 }
 
 void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
@@ -193,9 +207,16 @@ void SettingLayer::giftCodeCallback(bool success, const GiftCodeResult* result)
     if (!success)
         Screen::toast(this, Z_TOAST, ToastLayer::CONNECT_TO_NET_FAILED);
     else if (result && result->accepted)
-        showGift(*result, this, this, getLocalZOrder() + 1);
+        tellGift(*result);
+    else if (result && result->notKept)
+        Screen::toast(this, Z_TOAST, ToastLayer::GIFT_CODE_NOT_KEPT);
     else if (result)
         Screen::toast(this, Z_TOAST, ToastLayer::INVALID_GIFT_CODE);
+}
+
+void SettingLayer::tellGift(const GiftCodeResult& result, bool revealCard)
+{
+    showGift(result, this, this, getLocalZOrder() + 1, revealCard);
 }
 
 bool SettingLayer::canPayGift(const std::string& reward)
@@ -241,7 +262,7 @@ void SettingLayer::creditGift(GiftCodeResult& result)
         hub->refreshUI();
 }
 
-void SettingLayer::showGift(const GiftCodeResult& result, Node* parent, PopDialogParent* owner, int z)
+void SettingLayer::showGift(const GiftCodeResult& result, Node* parent, PopDialogParent* owner, int z, bool revealCard)
 {
     if (!result.paid)
         return;
@@ -251,7 +272,7 @@ void SettingLayer::showGift(const GiftCodeResult& result, Node* parent, PopDialo
     const Card* card = result.card;
     s_strCardName = card ? Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()] : L"";
     Util::showPopDialog(parent, owner, z, PopDialogButtons::OkOnly);
-    if (CardView* view = card ? CardView::findInBag(card) : nullptr)
+    if (CardView* view = card && revealCard ? CardView::findInBag(card) : nullptr)
         DrawCardEffectLayer::reveal({view});
     Util::playSound(Sounds::DRAW_CARD);
 }

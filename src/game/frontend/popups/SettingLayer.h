@@ -37,9 +37,12 @@ public:
     /// Pays the result's reward into the record, without saving, and fills in what it paid. A reward that the game
     /// cannot pay, which an older save may have waiting, pays nothing.
     static void creditGift(GiftCodeResult& result);
-    /// Tells what an accepted code paid: the reward dialog on `parent`, whose body `owner` gives, and its card's
-    /// reveal.
-    static void showGift(const GiftCodeResult& result, Node* parent, PopDialogParent* owner, int z);
+    /// Tells what an accepted code paid: the reward dialog on `parent`, whose body `owner` gives, and unless it has
+    /// been shown already its card's reveal.
+    static void showGift(const GiftCodeResult& result, Node* parent, PopDialogParent* owner, int z,
+                         bool revealCard = true);
+    /// Tells it over these settings, as a press's reward is told.
+    void tellGift(const GiftCodeResult& result, bool revealCard = true);
 
     Node* createPopDialogContent() override;
     void popDialogOkButtonClicked() override {}
@@ -51,6 +54,8 @@ private:
     void buttonClicked(Ref* sender, TouchEventType type);
     void flipSwitch(bool& on);
     void giftCodeCallback(bool success, const GiftCodeResult* result);
+    /// Looks the code up, unless a start or a town has settled it for this player: then its reward is the answer.
+    void lookUp(const std::string& code, const CloudCallback& tell);
 
     Button* m_ptrCloseButton = nullptr;
     Button* m_ptrExchangeButton = nullptr;
