@@ -1,4 +1,5 @@
 #include "cloud/GiftCodes.h"
+#include "cloud/OpenFiles.h"
 #include "cloud/Server.h"
 #include "cloud/Store.h"
 
@@ -47,6 +48,8 @@ int serve(const std::string& databaseFile, const std::string& listen)
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Each connection takes a file, and one who opens many may send slowly on each.
+    cloud::raiseOpenFileLimit();
 
     std::string error;
     const auto server = cloud::Server::start(options, error);
