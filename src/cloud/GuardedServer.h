@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/Reception.h"
+
 #include <httplib.h>
 
 #include <string>
@@ -7,8 +9,10 @@
 namespace cloud {
 
 /// The HTTP library's server, with a bound on what one connection can cost. By itself the library reads a line or a
-/// list of headers of any length before any handler sees it, waits afresh for each byte, and cannot stop meanwhile.
-/// Here a connection carries one request of limited size and time, and a stop cuts off whoever is being waited for.
+/// list of headers of any length before any handler sees it, waits afresh for each byte, cannot stop meanwhile, and
+/// gives each connection one of its few workers for as long as its client takes to send. Here a connection carries
+/// one request of limited size and time, which arrives in a `Reception` and reaches a worker only once the library can
+/// read it without waiting; and a stop cuts off whoever is being waited for.
 /// The library also percent-decodes every header's value, drops one that is empty and cuts one short at a zero byte;
 /// the header named here reaches the handlers as it was sent instead, or not at all if it was not sent. A head that
 /// HTTP/1.1 forbids a server to take (a blank before a colon, a folded line, a line end without its CR) is answered
@@ -19,10 +23,23 @@ class GuardedServer : public httplib::Server {
 public:
     explicit GuardedServer(std::string headerKeptAsSent) : keptHeader(std::move(headerKeptAsSent)) {}
 
+    /// Serves on the socket that `bind_to_port` or `bind_to_any_port` made until `halt`, then closes it and finishes
+    /// the requests under way.
+    void serve();
+    /// From any thread, even before `serve`.
+    void halt() { reception.stop(); }
+
 private:
-    bool process_and_close_socket(socket_t socket) override;
+    // The library's own loop, in which each connection holds a worker from its start.
+    using httplib::Server::is_running;
+    using httplib::Server::listen;
+    using httplib::Server::listen_after_bind;
+    using httplib::Server::stop;
+
+    void serveRequest(Arrival arrival);
 
     std::string keptHeader;
+    Reception reception;
 };
 
 } // namespace cloud

@@ -5,7 +5,6 @@
 #include "cloud/Parsing.h"
 #include "cloud/Token.h"
 
-#include <atomic>
 #include <thread>
 
 namespace cloud {
@@ -66,7 +65,6 @@ struct Server::Parts {
     Store store;
     GuardedServer http{IDEMPOTENCY_KEY_HEADER};
     std::thread listener;
-    std::atomic<bool> listenerEnded = false;
 };
 
 void Server::Parts::configure()
@@ -135,19 +133,13 @@ std::unique_ptr<Server> Server::start(const Options& options, std::string& error
         error = "cannot listen on " + options.address + ":" + std::to_string(options.port);
         return nullptr;
     }
-    parts->listener = std::thread([running = parts.get()] {
-        running->http.listen_after_bind();
-        running->listenerEnded = true;
-    });
+    parts->listener = std::thread([running = parts.get()] { running->http.serve(); });
     return std::unique_ptr<Server>(new Server(std::move(parts)));
 }
 
 Server::~Server()
 {
-    // A stop that comes before the listener has got going would be lost.
-    while (!parts->http.is_running() && !parts->listenerEnded)
-        std::this_thread::yield();
-    parts->http.stop();
+    parts->http.halt();
     parts->listener.join();
 }
 

@@ -1,4 +1,5 @@
 #include "cloud/GiftCodes.h"
+#include "cloud/OpenFiles.h"
 #include "cloud/Server.h"
 #include "cloud/Store.h"
 
@@ -49,6 +50,8 @@ int serve(const std::string& databaseFile, const std::string& listen)
     std::signal(SIGPIPE, SIG_IGN);
     // A write past a limit on file size (ulimit -f) would end the server: it fails instead, and only its request does.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Each connection takes a file, and one who opens many may send slowly on each.
+    cloud::raiseOpenFileLimit();
 
     std::string error;
     const auto server = cloud::Server::start(options, error);

@@ -68,13 +68,16 @@ protected:
         return "GiftCode/" + found.body["results"].at(0)["objectId"].get<std::string>();
     }
 
-    /// A socket connected to the server, for what its HTTP client would not send.
-    int connected() const
+    /// A socket connected to the server from that loopback address, for what its HTTP client would not send.
+    int connected(const char* from = "127.0.0.1") const
     {
         const std::string url = server->url();
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &source.sin_addr);
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         return socket;
     }
@@ -262,6 +265,65 @@ TEST_F(CloudServerTest, StoppingDoesNotWaitForAnIdleClient)
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "quitting the game waits for it";
     ::close(idle);
+}
+
+TEST_F(CloudServerTest, ConnectionsThatSendSlowlyHoldNoPlayerUp)
+{
+    const std::string app = "X-AVOSCloud-Application-Id: id\r\nX-AVOSCloud-Application-Key: key\r\n";
+    const std::string head = "GET /1.1/classes/Player HTTP/1.1\r\nHost: 127.0.0.1\r\n" + app + "\r\n";
+    const struct {
+        const char* what;
+        const char* from;
+        std::string atOnce, thenByteByByte;
+        int status; ///< the answer that each has by the end; none for one still waited for
+    } kinds[] = {
+        {"a head, from another address", "127.0.0.2", "", head, 0},
+        {"a head, from the player's own", "127.0.0.1", "", head, 0},
+        {"nothing", "127.0.0.3", "", "", 0},
+        {"a body, with the key", "127.0.0.1",
+         "PUT /1.1/classes/Player/x HTTP/1.1\r\n" + app + "Content-Length: 100\r\n\r\n", std::string(100, 'b'), 0},
+        {"more after a header line too long", "127.0.0.2", "GET / HTTP/1.1\r\nPadding: " + std::string(9000, 'p'),
+         std::string(100, 'p'), 431},
+    };
+    constexpr int EACH = 60; // many times the server's workers
+    struct Slow {
+        int socket;
+        const std::string& rest;
+    };
+    std::vector<Slow> slow;
+    for (const auto& kind : kinds) {
+        for (int number = 0; number < EACH; ++number) {
+            slow.push_back({connected(kind.from), kind.thenByteByByte});
+            ::send(slow.back().socket, kind.atOnce.data(), kind.atOnce.size(), MSG_NOSIGNAL);
+        }
+    }
+    std::atomic<bool> asking = true;
+    std::jthread trickling([&] {
+        for (std::size_t sent = 0; asking; ++sent, std::this_thread::sleep_for(std::chrono::milliseconds(500)))
+            for (const Slow& each : slow)
+                if (sent < each.rest.size())
+                    ::send(each.socket, &each.rest[sent], 1, MSG_NOSIGNAL);
+    });
+    for (int request = 0; request < 4; ++request) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ask("GET", "Player").status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "alone, a few milliseconds";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    asking = false;
+    trickling.join();
+
+    for (std::size_t number = 0; number < slow.size(); ++number) {
+        const auto& kind = kinds[number / EACH];
+        std::array<char, 12> reply{};
+        const ssize_t received = ::recv(slow[number].socket, reply.data(), reply.size(), MSG_DONTWAIT);
+        if (kind.status == 0) {
+            EXPECT_TRUE(received < 0 && errno == EAGAIN) << kind.what << ": closed or answered";
+        } else {
+            EXPECT_EQ(std::string(reply.data(), reply.size()), "HTTP/1.1 " + std::to_string(kind.status)) << kind.what;
+        }
+        ::close(slow[number].socket);
+    }
 }
 
 TEST(CloudStoreDeathTest, AnAcknowledgedWriteSurvivesAKill)

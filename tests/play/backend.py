@@ -2,13 +2,15 @@
 import base64
 import json
 import os
+import resource
 import socket
 import sqlite3
 import subprocess
+import threading
 import time
 import urllib.error
 import urllib.request
-from contextlib import closing, contextmanager
+from contextlib import closing, contextmanager, suppress
 from urllib.parse import urlsplit
 
 import road
@@ -23,12 +25,15 @@ NETWORK_FAILED, WAITING = "网络连接失败！", "正在连接网络..."
 class Backend:
     """Serves one database on a loopback port, which stays the same when it is started again."""
 
-    def __init__(self, database):
+    def __init__(self, database, open_files=None):
+        """`open_files` is the limit of open files, soft and hard, that it starts with; the caller's if None."""
         self.database, self.port, self.url, self.process = str(database), 0, None, None
+        self.open_files = open_files
 
     def start(self):
+        limited = self.open_files and (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, self.open_files))
         self.process = subprocess.Popen([PROGRAM, "serve", "--db", self.database, "--listen", f"127.0.0.1:{self.port}"],
-                                        stdout=subprocess.PIPE, text=True, env=os.environ | SECRETS)
+                                        stdout=subprocess.PIPE, text=True, env=os.environ | SECRETS, preexec_fn=limited)
         self.url = self.process.stdout.readline().removeprefix("listening on ").strip()
         assert self.url, f"the server exited with code {self.process.wait()}"
         self.port = urlsplit(self.url).port
@@ -66,6 +71,56 @@ def ask(url, method, place, body=None):
     except urllib.error.HTTPError as error:
         with error:
             return error.code, json.load(error)
+
+
+class SlowCrowd:
+    """For the length of a block, connections to a back end that each send the head of a request one byte every half
+    second, from the loopback addresses in turn, each opened again once the server has ended it."""
+
+    HEAD = b"GET /1.1/classes/Player HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"  # ends well after a connection's time
+    PAUSE = 0.5
+
+    def __init__(self, url, count, sources=("127.0.0.2", "127.0.0.1")):
+        self.port, self.sources = urlsplit(url).port, sources
+        self.count, self.connections, self.ended = count, [], 0
+        self.stopping = threading.Event()
+        self.trickling = threading.Thread(target=self.trickle)
+
+    def __enter__(self):
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 2 * self.count)), hard))
+        self.connections = [self.opened(number) for number in range(self.count)]
+        self.trickling.start()
+        return self
+
+    def __exit__(self, *_):
+        self.stopping.set()
+        self.trickling.join()
+        for connection, _ in self.connections:
+            connection.close()
+
+    def opened(self, number):
+        """A connection not waited for, as one who opens many would, with how much of the head it has sent."""
+        connection = socket.socket()
+        connection.bind((self.sources[number % len(self.sources)], 0))
+        connection.setblocking(False)
+        connection.connect_ex(("127.0.0.1", self.port))
+        return connection, 0
+
+    def trickle(self):
+        while not self.stopping.wait(self.PAUSE):
+            for number, (connection, sent) in enumerate(self.connections):
+                try:
+                    connection.recv(4096)  # an answer, or the end
+                except BlockingIOError:  # still waited for
+                    with suppress(OSError):  # or still connecting
+                        connection.send(self.HEAD[sent:sent + 1])
+                        self.connections[number] = connection, sent + 1
+                    continue
+                except OSError:
+                    pass
+                connection.close()
+                self.connections[number], self.ended = self.opened(number), self.ended + 1
 
 
 class BackendScenario(Scenario):

@@ -14,6 +14,7 @@ void battleWithoutDrawing(benchmark::State& state);
 void bagOf500Cards(benchmark::State& state);
 void startToTitle(benchmark::State& state);
 void cloudQueries(benchmark::State& state);
+void cloudAmongSlowConnections(benchmark::State& state);
 
 /// The two sides of `startToTitle`, each run as a process of its own.
 int showEmptyWindow();

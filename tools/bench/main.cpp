@@ -63,7 +63,8 @@ int main(int argc, char** argv)
                                          {"battle-frame", battleFrameAgainstBareGl},
                                          {"battle-rules", battleWithoutDrawing},
                                          {"bag", bagOf500Cards},
-                                         {"cloud", cloudQueries}})
+                                         {"cloud", cloudQueries},
+                                         {"cloud-crowd", cloudAmongSlowConnections}})
         benchmark::RegisterBenchmark(name, function)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
