@@ -15,6 +15,14 @@ void ignoreDeliveryWishes(httplib::Request& request)
     request.headers.erase("Accept-Encoding");
 }
 
+/// The library would match the decoded path against each route's pattern with a regex that goes one call deeper for
+/// each character, so that a long path would run the worker out of stack. The handlers read the target as it was sent
+/// instead, so the library is left an empty path, which a route of the empty pattern takes.
+void leaveNoPathToMatch(httplib::Request& request)
+{
+    request.path.clear();
+}
+
 } // namespace
 
 void GuardedServer::serve()
@@ -39,6 +47,7 @@ void GuardedServer::serveRequest(Arrival arrival)
     bool closedByClient = false;
     process_request(connection, LAST_REQUEST, closedByClient, [&](httplib::Request& request) {
         ignoreDeliveryWishes(request);
+        leaveNoPathToMatch(request);
         request.headers.erase(keptHeader);
         if (auto value = valueAsSent(connection.takeHead(), keptHeader))
             request.headers.emplace(keptHeader, std::move(*value));

@@ -17,6 +17,7 @@ namespace cloud {
 /// the header named here reaches the handlers as it was sent instead, or not at all if it was not sent. A head that
 /// HTTP/1.1 forbids a server to take (a blank before a colon, a folded line, a line end without its CR) is answered
 /// 400 before any handler sees it, so that the library and that header's reader never read one head two ways.
+/// Its routes see an empty path, and their handlers read the request's target as it was sent.
 /// A request that is not read whole within those bounds is answered as HTTP says for time or size, or not at all when
 /// nobody is left to be answered, in place of the library's 400, which means a refusal of a request that was read.
 class GuardedServer : public httplib::Server {

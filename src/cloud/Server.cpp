@@ -83,11 +83,6 @@ void Server::Parts::configure()
             send(response, *refusal);
             return Handled::Handled;
         }
-        // The library would match the path, decoded, against each route's pattern with a regex that goes one call
-        // deeper for each character, so that a long id would run the thread out of stack. `answer` reads the target as
-        // it was sent, so the library is left an empty path, which the routes below take whatever was sent. The
-        // request is the library's own, handed over as const only for reading.
-        const_cast<httplib::Request&>(request).path.clear();
         return Handled::Unhandled;
     });
     const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
@@ -97,7 +92,7 @@ void Server::Parts::configure()
              answer(store, request.method, request.target, request.body,
                     key == request.headers.end() ? std::nullopt : std::optional<std::string_view>(key->second)));
     };
-    const std::string everyPath; // as the pre-routing handler leaves it
+    const std::string everyPath; // as GuardedServer leaves each path: `answer` reads the target as it was sent
     http.Get(everyPath, serve).Post(everyPath, serve).Put(everyPath, serve).Delete(everyPath, serve);
     http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty())
