@@ -107,7 +107,8 @@ TEST_F(SignInTest, ADayThatALoginBeginsInTheTownOpensItThereOnceNothingStandsInF
         EXPECT_FALSE(player().m_bNewLoginDay);
     }
 
-    // The tutorial stands in front of it to its end: the day waits for a town after it, as it did.
+    // The tutorial stands in front of it to its end: the day waits for a town after it, as it did, and not for the
+    // town in which the tutorial ends to be plain.
     player().SignInOwed = false;
     Tutorial::s_tutorialStep = Tutorial::OPEN_MISSIONS;
     MainMenuScene* town = makeTown();
@@ -116,6 +117,9 @@ TEST_F(SignInTest, ADayThatALoginBeginsInTheTownOpensItThereOnceNothingStandsInF
     EXPECT_FALSE(town->m_ptrSignInLayer.isOpen());
     EXPECT_TRUE(player().m_bNewLoginDay);
     Tutorial::s_tutorialStep = Tutorial::FINISHED;
+    step(60);
+    EXPECT_FALSE(town->m_ptrSignInLayer.isOpen()) << "in the town in which the tutorial has ended";
+    EXPECT_TRUE(player().m_bNewLoginDay);
     EXPECT_TRUE(makeTown()->m_ptrSignInLayer.isOpen());
 
     // A day begun in a battle, where there is no town, opens at the next town.

@@ -107,13 +107,15 @@ void MainMenuScene::onEnterTransitionDidFinish()
     schedule("tick", 1, [this](float dt) { tick(dt); });
     scheduleUpdate();
     m_bArrived = true;
-    if (Tutorial::isFinished())
+    if (Tutorial::isFinished()) {
         showOwedSignIn();
-    // A login answered while the player is in the town begins its day here too, once nothing stands in front of it.
-    schedule("new login day", 0, [this](float) {
-        if (Player::getInstance()->m_bNewLoginDay && hasNothingInFront())
-            showOwedSignIn();
-    });
+        // A login answered while the player is in the town begins its day here too, once nothing stands in front of
+        // it. A town entered during the tutorial leaves the day to the first town after it, as it did.
+        schedule("new login day", 0, [this](float) {
+            if (Player::getInstance()->m_bNewLoginDay && hasNothingInFront())
+                showOwedSignIn();
+        });
+    }
     tellSettledGift();
 }
 
@@ -131,8 +133,7 @@ void MainMenuScene::showOwedSignIn()
 bool MainMenuScene::hasNothingInFront()
 {
     // A sign-in that is closing still holds its slot, and would not open again.
-    if (!Tutorial::isFinished() || hasOpenScreen() || m_ptrSignInLayer.isOpen() || m_ptrDrawCardEffectLayer ||
-        VexmoorLoading::s_ptrLoading)
+    if (hasOpenScreen() || m_ptrSignInLayer.isOpen() || m_ptrDrawCardEffectLayer || VexmoorLoading::s_ptrLoading)
         return false;
     bool dialog = false; // the exit dialog, a gift's, or the resource bar's
     walk([&dialog](Node& node, int) { dialog = dialog || dynamic_cast<const PopDialogLayer*>(&node); }, true);

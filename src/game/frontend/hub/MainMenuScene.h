@@ -224,8 +224,7 @@ private:
     void showTheLayerWanted();
     /// Opens the sign-in when a day is owed, and takes the new login day as shown.
     void showOwedSignIn();
-    /// The town is plain: no screen, card reveal, dialog or loading stands in front of it, and no tutorial is under
-    /// way.
+    /// The town is plain: no screen, card reveal, dialog or loading stands in front of it.
     bool hasNothingInFront();
     /// Shows the settled gift code, when the plain town or the settings are there to show it.
     void tellSettledGift();
