@@ -48,6 +48,7 @@ void GuardedServer::serveRequest(Arrival arrival)
     process_request(connection, LAST_REQUEST, closedByClient, [&](httplib::Request& request) {
         ignoreDeliveryWishes(request);
         leaveNoPathToMatch(request);
+        request.headers.erase("Expect"); // the reception told a client that waits to go on: the library would again
         request.headers.erase(keptHeader);
         if (auto value = valueAsSent(connection.takeHead(), keptHeader))
             request.headers.emplace(keptHeader, std::move(*value));

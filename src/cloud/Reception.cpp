@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <string_view>
 
 namespace cloud {
 
@@ -22,6 +23,8 @@ constexpr std::chrono::milliseconds ACCEPT_PAUSE{50};
 constexpr int EVENTS_AT_ONCE = 256;
 /// So that a flood of new connections leaves time for reading those already taken.
 constexpr int ACCEPTS_AT_ONCE = 256;
+/// Fits in the room that a new connection has for sending.
+constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
 
 bool isOutOfFiles(int error)
 {
@@ -185,12 +188,16 @@ void Reception::hear(socket_t socket)
         }
         heard.arrived += bytes;
         heard.head.take(bytes);
-        if (heard.head.state() == HeadScan::State::Ended && !heard.body)
+        const bool headEndsHere = heard.head.state() == HeadScan::State::Ended && !heard.body;
+        if (headEndsHere)
             heard.body = bodyAfter(heard.head.text());
         if (count <= 0 || mayHandOn(heard)) {
             handOnOrClose(socket);
             return;
         }
+        // Here, and not by a worker, which would then wait for the body.
+        if (headEndsHere && asksToGoOn(heard.head.text()))
+            ::send(socket, GO_ON.data(), GO_ON.size(), MSG_NOSIGNAL);
     }
 }
 

@@ -51,11 +51,38 @@ std::string_view withoutBlanksAround(std::string_view text)
     return text;
 }
 
-/// Header names are compared without regard to case.
-bool isSameName(std::string_view name, std::string_view wanted)
+/// As header names are compared, and some values.
+bool isSameIgnoringCase(std::string_view text, std::string_view wanted)
 {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
-    return std::ranges::equal(name, wanted, {}, lower, lower);
+    return std::ranges::equal(text, wanted, {}, lower, lower);
+}
+
+/// Hands `take` the value of each header `name` in a head whose every header line `HeadScan` let through, in the
+/// order sent and without the blanks around it, until it returns false.
+template <typename Take>
+void forEachValue(std::string_view head, std::string_view name, Take take)
+{
+    head.remove_prefix(std::min(head.find('\n') + 1, head.size())); // the request line
+    for (std::size_t end; (end = head.find("\r\n")) != 0 && end != std::string_view::npos;) {
+        const std::string_view line = head.substr(0, end);
+        head.remove_prefix(end + 2);
+        const std::size_t colon = line.find(':');
+        if (isSameIgnoringCase(line.substr(0, colon), name) && !take(withoutBlanksAround(line.substr(colon + 1))))
+            return;
+    }
+}
+
+/// The value of the header `name` that the library goes by: the first one sent that is not empty, percent-decoded.
+std::optional<std::string> valueAsRead(std::string_view head, std::string_view name)
+{
+    std::optional<std::string> value;
+    forEachValue(head, name, [&value](std::string_view sent) {
+        if (!sent.empty())
+            value = httplib::detail::decode_url(std::string(sent), false);
+        return sent.empty();
+    });
+    return value;
 }
 
 } // namespace
@@ -85,27 +112,28 @@ void HeadScan::take(std::string_view bytes)
 std::optional<std::string> valueAsSent(std::string_view head, std::string_view name)
 {
     std::optional<std::string> value;
-    head.remove_prefix(std::min(head.find('\n') + 1, head.size())); // the request line
-    for (std::size_t end; (end = head.find("\r\n")) != 0 && end != std::string_view::npos;) {
-        const std::string_view line = head.substr(0, end);
-        head.remove_prefix(end + 2);
-        const std::size_t colon = line.find(':');
-        if (!isSameName(line.substr(0, colon), name))
-            continue;
+    forEachValue(head, name, [&value](std::string_view sent) {
         value = value ? *value + ", " : "";
-        *value += withoutBlanksAround(line.substr(colon + 1));
-    }
+        *value += sent;
+        return true;
+    });
     return value;
 }
 
 std::size_t bodyAfter(std::string_view head)
 {
     const std::string_view method = head.substr(0, head.find(' '));
-    if (std::ranges::find(METHODS_WITH_BODY, method) == METHODS_WITH_BODY.end() || valueAsSent(head, "Expect"))
+    if (std::ranges::find(METHODS_WITH_BODY, method) == METHODS_WITH_BODY.end())
         return 0;
-    const std::optional<std::string> length = valueAsSent(head, "Content-Length");
+    const std::optional<std::string> length = valueAsRead(head, "Content-Length");
     // Read as the library reads it: the digits at its start, and no more.
     return length ? std::strtoull(length->c_str(), nullptr, 10) : 0;
+}
+
+bool asksToGoOn(std::string_view head)
+{
+    const std::optional<std::string> expected = valueAsRead(head, "Expect");
+    return expected && isSameIgnoringCase(*expected, "100-continue");
 }
 
 } // namespace cloud

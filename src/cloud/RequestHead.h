@@ -41,8 +41,9 @@ private:
 std::optional<std::string> valueAsSent(std::string_view head, std::string_view name);
 
 /// How many bytes of body the library goes on to read after this whole head, as far as the head tells: the declared
-/// length, for a method that has a body. None for a head that asks to be told to go on first, which only the library
-/// answers.
+/// length, for a method that has a body.
 std::size_t bodyAfter(std::string_view head);
+/// Whether the client of this whole head waits to be told to go on before it sends the body.
+bool asksToGoOn(std::string_view head);
 
 } // namespace cloud

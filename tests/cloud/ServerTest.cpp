@@ -86,6 +86,16 @@ protected:
     /// it closes; no status if it answers nothing. After the last part the caller sends nothing more.
     Answer exchange(const std::vector<std::string>& parts, std::chrono::milliseconds pause = {}) const
     {
+        const std::string reply = replyTo(parts, pause);
+        const std::size_t body = reply.find("\r\n\r\n");
+        if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
+            return {};
+        return {std::stoi(reply.substr(9, 3)), json::parse(reply.substr(body + 4), nullptr, false)};
+    }
+
+    /// As `exchange`, all that the server sends.
+    std::string replyTo(const std::vector<std::string>& parts, std::chrono::milliseconds pause) const
+    {
         const int socket = connected();
         for (const std::string& part : parts) {
             if (&part != &parts.front())
@@ -98,10 +108,7 @@ protected:
         for (ssize_t count; (count = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
             reply.append(buffer.data(), static_cast<std::size_t>(count));
         ::close(socket);
-        const std::size_t body = reply.find("\r\n\r\n");
-        if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
-            return {};
-        return {std::stoi(reply.substr(9, 3)), json::parse(reply.substr(body + 4), nullptr, false)};
+        return reply;
     }
 
     /// Deletes a row with the header lines given, byte for byte.
@@ -271,6 +278,9 @@ TEST_F(CloudServerTest, ConnectionsThatSendSlowlyHoldNoPlayerUp)
 {
     const std::string app = "X-AVOSCloud-Application-Id: id\r\nX-AVOSCloud-Application-Key: key\r\n";
     const std::string head = "GET /1.1/classes/Player HTTP/1.1\r\nHost: 127.0.0.1\r\n" + app + "\r\n";
+    const auto putting = [&app](const std::string& headerLines) {
+        return "PUT /1.1/classes/Player/x HTTP/1.1\r\n" + app + headerLines + "\r\n";
+    };
     const struct {
         const char* what;
         const char* from;
@@ -280,8 +290,12 @@ TEST_F(CloudServerTest, ConnectionsThatSendSlowlyHoldNoPlayerUp)
         {"a head, from another address", "127.0.0.2", "", head, 0},
         {"a head, from the player's own", "127.0.0.1", "", head, 0},
         {"nothing", "127.0.0.3", "", "", 0},
-        {"a body, with the key", "127.0.0.1",
-         "PUT /1.1/classes/Player/x HTTP/1.1\r\n" + app + "Content-Length: 100\r\n\r\n", std::string(100, 'b'), 0},
+        {"a body, with the key", "127.0.0.1", putting("Content-Length: 100\r\n"), std::string(100, 'b'), 0},
+        {"a body after being told to go on", "127.0.0.3", putting("Expect: 100-continue\r\nContent-Length: 100\r\n"),
+         std::string(100, 'b'), 100},
+        // The library skips an empty header and percent-decodes the value of one.
+        {"a body of a length as the library reads it", "127.0.0.2",
+         putting("Content-Length:\r\nContent-Length: %31%30%30\r\n"), std::string(100, 'b'), 0},
         {"more after a header line too long", "127.0.0.2", "GET / HTTP/1.1\r\nPadding: " + std::string(9000, 'p'),
          std::string(100, 'p'), 431},
     };
@@ -324,6 +338,18 @@ TEST_F(CloudServerTest, ConnectionsThatSendSlowlyHoldNoPlayerUp)
         }
         ::close(slow[number].socket);
     }
+}
+
+TEST_F(CloudServerTest, AClientThatWaitsToBeToldToGoOnIsToldOnce)
+{
+    const std::string body = json{{"Name", "b"}}.dump();
+    const std::string head = "PUT /1.1/classes/Player/" + addPlayer({{"Name", "a"}}) +
+                             " HTTP/1.1\r\nX-AVOSCloud-Application-Id: id\r\nX-AVOSCloud-Application-Key: key\r\n"
+                             "Expect: 100-continue\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n";
+    const std::string reply = replyTo({head, body}, std::chrono::milliseconds(100));
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n")) << reply;
+    EXPECT_EQ(names(""), "b");
 }
 
 TEST(CloudStoreDeathTest, AnAcknowledgedWriteSurvivesAKill)
