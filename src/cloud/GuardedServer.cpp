@@ -25,6 +25,17 @@ void leaveNoPathToMatch(httplib::Request& request)
 
 } // namespace
 
+bool GuardedServer::bind_to_port(const std::string& host, int port)
+{
+    return httplib::Server::bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0;
+}
+
+int GuardedServer::bind_to_any_port(const std::string& host)
+{
+    const int port = httplib::Server::bind_to_any_port(host);
+    return port >= 0 && ::listen(svr_sock_, SOMAXCONN) == 0 ? port : -1;
+}
+
 void GuardedServer::serve()
 {
     const socket_t listening = svr_sock_;

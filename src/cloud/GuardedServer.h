@@ -24,6 +24,12 @@ class GuardedServer : public httplib::Server {
 public:
     explicit GuardedServer(std::string headerKeptAsSent) : keptHeader(std::move(headerKeptAsSent)) {}
 
+    /// As the library's, but the port has room for a burst of connections not yet taken from the moment that it is
+    /// bound: the library leaves room for 5, so that the next would wait a second or more to be let in again, and a
+    /// client told of the port before `serve` begins could come in that burst.
+    bool bind_to_port(const std::string& host, int port);
+    int bind_to_any_port(const std::string& host);
+
     /// Serves on the socket that `bind_to_port` or `bind_to_any_port` made until `halt`, then closes it and finishes
     /// the requests under way.
     void serve();

@@ -50,8 +50,6 @@ void Reception::run(socket_t listening, const HandOn& handOn)
     handingOn = &handOn;
     // A quarter of the files is left to the rest of the process: the database's, and in the game its own.
     capacity = std::min(MAX_CONNECTIONS, openFileLimit() - openFileLimit() / 4);
-    // The library leaves room for 5 connections not yet taken, so in a burst of them the next would wait a second.
-    ::listen(listening, SOMAXCONN);
     ::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK);
     events = epoll_create1(EPOLL_CLOEXEC);
     watch(listening, EPOLL_CTL_ADD, EPOLLIN);

@@ -1,5 +1,6 @@
 #include "cloud/Server.h"
 #include "cloud/GiftCodes.h"
+#include "cloud/GuardedServer.h"
 #include "cloud/Sqlite.h"
 #include "cloud/Store.h"
 #include "game/battle/units/Unit.h"
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
+#include <poll.h>
 
 #include <array>
 #include <atomic>
@@ -350,6 +352,34 @@ TEST_F(CloudServerTest, AClientThatWaitsToBeToldToGoOnIsToldOnce)
     const std::string reply = replyTo({head, body}, std::chrono::milliseconds(100));
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n")) << reply;
     EXPECT_EQ(names(""), "b");
+}
+
+// A client told of the port may come before the server begins to take connections: a burst of them must not wait
+// for their first try to be sent again, a second or more later.
+TEST(CloudGuardedServerTest, APortLetsInABurstOfConnectionsFromTheMomentItIsBound)
+{
+    cloud::GuardedServer notServing("X-Kept");
+    const int port = notServing.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    constexpr int BURST = 64;
+    std::vector<pollfd> burst;
+    for (int number = 0; number < BURST; ++number) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        burst.push_back({.fd = socket, .events = POLLOUT});
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    int connected = 0;
+    for (pollfd& each : burst) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        connected +=
+            ::poll(&each, 1, static_cast<int>(std::max<long>(left.count(), 0))) == 1 && each.revents == POLLOUT;
+    }
+    EXPECT_EQ(connected, BURST) << "some wait to be let in";
+    for (const pollfd& each : burst)
+        ::close(each.fd);
 }
 
 TEST(CloudStoreDeathTest, AnAcknowledgedWriteSurvivesAKill)

@@ -82,11 +82,12 @@ class SlowCrowd:
 
     def __init__(self, url, count, sources=("127.0.0.2", "127.0.0.1")):
         self.port, self.sources = urlsplit(url).port, sources
-        self.count, self.connections, self.ended = count, [], 0
+        self.count, self.connections, self.ended, self.began = count, [], 0, None
         self.stopping = threading.Event()
         self.trickling = threading.Thread(target=self.trickle)
 
     def __enter__(self):
+        self.began = time.monotonic()
         soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
         resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 2 * self.count)), hard))
         self.connections = [self.opened(number) for number in range(self.count)]
@@ -98,6 +99,12 @@ class SlowCrowd:
         self.trickling.join()
         for connection, _ in self.connections:
             connection.close()
+
+    def ended_one_within(self, seconds):
+        """Whether the server has ended one of them by `seconds` after they were first opened."""
+        while not self.ended and time.monotonic() < self.began + seconds:
+            time.sleep(self.PAUSE / 10)
+        return self.ended > 0
 
     def opened(self, number):
         """A connection not waited for, as one who opens many would, with how much of the head it has sent."""

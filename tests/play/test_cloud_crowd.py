@@ -60,11 +60,11 @@ class OwnLimits(Scenario):
     def test_beyond_what_it_can_hold_the_longest_waiting_give_way_to_a_player(self):
         backend = self.started((256, 256))
         with SlowCrowd(backend.url, 400) as crowd:
-            time.sleep(2 * SlowCrowd.PAUSE)
+            # Before the first is cut off for its time, only the making of room ends one.
+            self.assertTrue(crowd.ended_one_within(CONNECTION_TIME - 1), "the server closed some to make room")
             status, seconds = self.quick_request(backend)
             self.assertEqual(status, 200)
             self.assertLess(seconds, QUICK)
-            self.assertGreater(crowd.ended, 0, "the server closed some to make room")
 
 
 if __name__ == "__main__":
