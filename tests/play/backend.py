@@ -83,7 +83,7 @@ class SlowCrowd:
     def __init__(self, url, count, sources=("127.0.0.2", "127.0.0.1")):
         self.port, self.sources = urlsplit(url).port, sources
         self.count, self.connections, self.ended, self.began = count, [], 0, None
-        self.stopping = threading.Event()
+        self.stopping, self.round_ended = threading.Event(), threading.Condition()
         self.trickling = threading.Thread(target=self.trickle)
 
     def __enter__(self):
@@ -101,10 +101,11 @@ class SlowCrowd:
             connection.close()
 
     def ended_one_within(self, seconds):
-        """Whether the server has ended one of them by `seconds` after they were first opened."""
-        while not self.ended and time.monotonic() < self.began + seconds:
-            time.sleep(self.PAUSE / 10)
-        return self.ended > 0
+        """Whether the server has ended one of them by `seconds` after they were first opened. It tells so just after
+        a round in which they were opened again, so that a connection opened then comes after all of them."""
+        with self.round_ended:
+            self.round_ended.wait_for(lambda: self.ended, timeout=max(0, self.began + seconds - time.monotonic()))
+            return self.ended > 0
 
     def opened(self, number):
         """A connection not waited for, as one who opens many would, with how much of the head it has sent."""
@@ -116,6 +117,7 @@ class SlowCrowd:
 
     def trickle(self):
         while not self.stopping.wait(self.PAUSE):
+            ended = 0
             for number, (connection, sent) in enumerate(self.connections):
                 try:
                     connection.recv(4096)  # an answer, or the end
@@ -127,7 +129,10 @@ class SlowCrowd:
                 except OSError:
                     pass
                 connection.close()
-                self.connections[number], self.ended = self.opened(number), self.ended + 1
+                self.connections[number], ended = self.opened(number), ended + 1
+            with self.round_ended:
+                self.ended += ended
+                self.round_ended.notify_all()
 
 
 class BackendScenario(Scenario):
