@@ -79,6 +79,35 @@ TEST_F(ArenaPanelTest, AWaitBegunAheadOfTheClockBeginsAnewAtTheFirstLookAndIsSto
     }
 }
 
+TEST_F(ArenaPanelTest, ChancesShownBeforeTheClockIsSetBackAreStoredWithTheWaitBegunAnew)
+{
+    constexpr std::int64_t YEARS = std::int64_t{15} * 365 * 24 * HOUR;
+    const struct {
+        std::int64_t back;
+        bool reopened; ///< or found on coming back to the foreground
+    } cases[] = {{HOUR, true}, {YEARS, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "the clock set back " << row.back << " s");
+        restart();
+        player().PvPChanceNum = 2;
+        player().PvPRcvStartTime = Util::now() - 95 * MINUTE;
+        player().save2Flash();
+        BattlePreparePvPInfoLayer* panel = open(); // three chances come back, and are shown
+        ASSERT_EQ(panel->getPvPChanceNum(), 5);
+
+        Clock::advance(static_cast<double>(-row.back));
+        if (row.reopened)
+            open();
+        else
+            panel->refreshPvPChanceNum();
+        restart();
+        EXPECT_EQ(open()->getPvPChanceNum(), 5);
+        Clock::advance(HOUR);
+        restart();
+        EXPECT_EQ(open()->getPvPChanceNum(), 7);
+    }
+}
+
 TEST_F(ArenaPanelTest, AChanceGainedWhileWatchingIsSavedAndCountedOnce)
 {
     restart();

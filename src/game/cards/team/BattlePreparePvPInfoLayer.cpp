@@ -50,10 +50,11 @@ bool BattlePreparePvPInfoLayer::init(BattlePreparingLayer* owner)
 void BattlePreparePvPInfoLayer::initPvPChanceNumber()
 {
     auto* player = Player::getInstance();
-    // A clock that was set back starts the wait anew, and takes nothing away. Only the moved start is stored, for
-    // the panel may open while another screen holds a step of its own half done.
+    // A clock that was set back starts the wait anew, and takes nothing away. The moved start is stored with the
+    // chances, which an earlier look may have brought back in memory only against the start that it replaces; nothing
+    // else is, for the panel may open while another screen holds a step of its own half done.
     if (Util::beginAgainIfAhead(player->PvPRcvStartTime))
-        player->storeAnswer({.members = {"PvPRcvStartTime"}});
+        player->storeAnswer({.members = {"PvPRcvStartTime", "PvPChanceNum"}});
     const std::int64_t now = Util::now();
     const std::int64_t regained = (now - player->PvPRcvStartTime) / RECOVER_SECONDS;
     if (regained >= MAX_PVP_CHANCE_NUM - player->PvPChanceNum) {
