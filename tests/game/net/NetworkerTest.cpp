@@ -1152,6 +1152,37 @@ TEST_F(GiftCodePressTest, ACodeSettledWhileTheSettingsAreOpenIsToldThereAtOnceAn
     EXPECT_EQ(player().getDiamond() - diamondsBefore, 30);
 }
 
+TEST_F(GiftCodePressTest, APressTellsTheCardThatASettledCodePaidThoughTheCardHasGoneSince)
+{
+    // A four-star Musketeer of level 20, and 30 diamonds.
+    const Json waiting = row("A", 7, "0,30,335807233");
+    loseTheDeletesAnswer(openSettings(makeTown()), waiting);
+    answerWithRows(Json::array()); // the row has gone
+    answerWith("{}", 200, "DELETE");
+    HttpClient::holdCompletions(true);
+    restart();
+    MainMenuScene* town = makeTown();
+    SettingLayer* settings = openSettings(town);
+    HttpClient::holdCompletions(false);
+    const std::vector<std::string> told = toldWithin(60);
+    ASSERT_THAT(told, ElementsAre(testing::HasSubstr("4星")));
+    for (int frame = 0; frame < 600 && town->m_ptrDrawCardEffectLayer; frame += 10) {
+        tap(Vec2(20, 20)); // beside the card, once it has landed
+        step(10);
+    }
+    ASSERT_FALSE(town->m_ptrDrawCardEffectLayer) << "the card's reveal";
+    tap(Screen::find(scene(), "Button_ok"));
+    step(30);
+    ASSERT_THAT(tellings(), testing::IsEmpty());
+
+    // The player sells the card, or feeds it to another, and then presses 兑换 with the code still typed.
+    Screen::takeCard(player().CardInBox.back());
+    step();
+    settings->handleExchangeGiftCode("A");
+    step(5);
+    EXPECT_THAT(tellings(), ElementsAre(told.front())) << "what the code paid";
+}
+
 TEST_F(NetworkerTest, ASettleThatWaitsForTheDeleteOfASenderThatHasGoneFailsAndTheNextSendsItAgain)
 {
     answerWithRows(Json::array({{{"objectId", "g"}, {"Code", "A"}, {"Sequence", 7}, {"Type", "0,30,0"}}}));

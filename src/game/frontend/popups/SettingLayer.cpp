@@ -269,8 +269,12 @@ void SettingLayer::showGift(const GiftCodeResult& result, Node* parent, PopDialo
     // The dialog tells this code alone: its body takes these when it opens.
     s_nCoinCount = result.coins;
     s_nDiamondCount = result.diamonds;
+    // The card is named as the reward gave it: a code told again by a press may have seen its card sold or fed since.
+    const std::optional<Gift> gift = readGift(result.Type);
+    s_strCardName = gift && gift->packedCard != 0
+                        ? Util::TtoWS(gift->cardByte(Gift::STARS)) + L"星" + Unit::UNIT_NAMES[gift->cardKind()]
+                        : L"";
     const Card* card = result.card;
-    s_strCardName = card ? Util::TtoWS(card->m_nStars) + L"星" + Unit::UNIT_NAMES[card->getKind()] : L"";
     Util::showPopDialog(parent, owner, z, PopDialogButtons::OkOnly);
     if (CardView* view = card && revealCard ? CardView::findInBag(card) : nullptr)
         DrawCardEffectLayer::reveal({view});
