@@ -240,8 +240,8 @@ TEST_F(SaveTest, AnAnswerStoresItsOwnChangeOverTheRecordAsLastStoredAndNoHalfDon
     Card* leader = player().CardInBox[0];
     const int storedSlot = leader->m_nStorySlot;
     const int storedStep = player().TutorialStep;
-    // A step half done: taken out of the team, and a currency and the tutorial moved on, all unstored.
-    leader->m_nStorySlot = 0;
+    // A step half done: picked for the team, and a currency and the tutorial moved on, all unstored.
+    leader->m_nStorySlot = storedSlot + 1;
     player().updateCoin(-500);
     ++player().TutorialStep;
     // The answer's own change.
@@ -264,13 +264,13 @@ TEST_F(SaveTest, AnAnswerStoresItsOwnChangeOverTheRecordAsLastStoredAndNoHalfDon
     EXPECT_EQ(player().CardInBox[4]->m_nLevel, 5);
 
     // A save of the whole record after it stores what is in memory, as ever.
-    player().CardInBox[0]->m_nStorySlot = 0;
+    player().CardInBox[0]->m_nStorySlot = storedSlot + 1;
     player().save2Flash();
     player().LoginCounter = 4;
     ASSERT_TRUE(player().storeAnswer({.members = {"LoginCounter"}}));
     restart();
     EXPECT_EQ(player().LoginCounter, 4);
-    EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, 0);
+    EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, storedSlot + 1);
 }
 
 TEST_F(SaveTest, ARejectedRecordIsKeptAsideAndOnlyASaveReplacesIt)
