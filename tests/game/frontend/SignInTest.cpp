@@ -107,8 +107,8 @@ TEST_F(SignInTest, ADayThatALoginBeginsInTheTownOpensItThereOnceNothingStandsInF
         EXPECT_FALSE(player().m_bNewLoginDay);
     }
 
-    // The tutorial stands in front of it to its end: the day waits for a town after it, as it did, and not for the
-    // town in which the tutorial ends to be plain.
+    // The tutorial stands in front of it to its end, and the day opens in the town in which it ends, once that is
+    // plain: a new player's first day is not left to a later start, where it would take that start's day.
     player().SignInOwed = false;
     Tutorial::s_tutorialStep = Tutorial::OPEN_MISSIONS;
     MainMenuScene* town = makeTown();
@@ -118,9 +118,8 @@ TEST_F(SignInTest, ADayThatALoginBeginsInTheTownOpensItThereOnceNothingStandsInF
     EXPECT_TRUE(player().m_bNewLoginDay);
     Tutorial::s_tutorialStep = Tutorial::FINISHED;
     step(60);
-    EXPECT_FALSE(town->m_ptrSignInLayer.isOpen()) << "in the town in which the tutorial has ended";
-    EXPECT_TRUE(player().m_bNewLoginDay);
-    EXPECT_TRUE(makeTown()->m_ptrSignInLayer.isOpen());
+    EXPECT_TRUE(town->m_ptrSignInLayer.isOpen()) << "in the town in which the tutorial has ended";
+    EXPECT_FALSE(player().m_bNewLoginDay);
 
     // A day begun in a battle, where there is no town, opens at the next town.
     player().SignInOwed = false;

@@ -107,15 +107,15 @@ void MainMenuScene::onEnterTransitionDidFinish()
     schedule("tick", 1, [this](float dt) { tick(dt); });
     scheduleUpdate();
     m_bArrived = true;
-    if (Tutorial::isFinished()) {
+    if (Tutorial::isFinished())
         showOwedSignIn();
-        // A login answered while the player is in the town begins its day here too, once nothing stands in front of
-        // it. A town entered during the tutorial leaves the day to the first town after it, as it did.
-        schedule("new login day", 0, [this](float) {
-            if (Player::getInstance()->m_bNewLoginDay && hasNothingInFront())
-                showOwedSignIn();
-        });
-    }
+    // A login answered while the player is in the town, or in the battle before it, begins its day here too, once
+    // nothing stands in front of it. The tutorial stands in front to its end, so that the day that a new player's first
+    // login begins opens in the town in which it ends, on that day, and is not left to a later start.
+    schedule("new login day", 0, [this](float) {
+        if (Player::getInstance()->m_bNewLoginDay && hasNothingInFront())
+            showOwedSignIn();
+    });
     tellSettledGift();
 }
 
@@ -133,7 +133,8 @@ void MainMenuScene::showOwedSignIn()
 bool MainMenuScene::hasNothingInFront()
 {
     // A sign-in that is closing still holds its slot, and would not open again.
-    if (hasOpenScreen() || m_ptrSignInLayer.isOpen() || m_ptrDrawCardEffectLayer || VexmoorLoading::s_ptrLoading)
+    if (!Tutorial::isFinished() || hasOpenScreen() || m_ptrSignInLayer.isOpen() || m_ptrDrawCardEffectLayer ||
+        VexmoorLoading::s_ptrLoading)
         return false;
     bool dialog = false; // the exit dialog, a gift's, or the resource bar's
     walk([&dialog](Node& node, int) { dialog = dialog || dynamic_cast<const PopDialogLayer*>(&node); }, true);

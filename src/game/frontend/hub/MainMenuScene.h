@@ -224,7 +224,8 @@ private:
     void showTheLayerWanted();
     /// Opens the sign-in when a day is owed, and takes the new login day as shown.
     void showOwedSignIn();
-    /// The town is plain: no screen, card reveal, dialog or loading stands in front of it.
+    /// The town is plain: no screen, card reveal, dialog or loading stands in front of it, and no tutorial is under
+    /// way.
     bool hasNothingInFront();
     /// Shows the settled gift code, when the plain town or the settings are there to show it.
     void tellSettledGift();
