@@ -107,8 +107,7 @@ public:
     /// What an answer of the back end, or the clock, changed on its own, to be stored over the record as it was last
     /// stored.
     struct AnswerChange {
-        /// names of `JSON_TAG` of plain members, or "Research", "Mission" or "ClearChance" for the research levels,
-        /// the daily missions or the stages' clear chances, stored as they are now
+        /// names of `JSON_TAG` of plain members, or "Research" for the research levels, stored as they are now
         std::vector<std::string_view> members;
         int diamonds = 0, coins = 0;    ///< added to the stored counts
         std::vector<const Card*> cards; ///< gained, added to the stored cards

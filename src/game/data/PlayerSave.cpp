@@ -276,10 +276,6 @@ bool Player::storeAnswer(const AnswerChange& change)
             writeInto(record, *this, member);
     if (changed("Research"))
         SerializeResearchState(record);
-    if (changed("Mission"))
-        SerializeDailyMissions(record);
-    if (changed("ClearChance"))
-        SerializeClearChanceNum(record);
     const auto addToStored = [&record](std::string_view name, int delta) {
         if (delta != 0)
             record.set(TAG(name), Util::addClamped(JSONHelper::optInt(record, TAG(name), 0), delta));

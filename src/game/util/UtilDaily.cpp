@@ -62,7 +62,7 @@ bool Util::needRefreshDaily()
     if (local.tm_mday != player.LastRefreshDay)
         return true;
     player.LastRefreshDate = today;
-    player.storeAnswer({.members = {"LastRefreshDate"}});
+    player.save2Flash();
     return false;
 }
 
@@ -71,28 +71,18 @@ void Util::refreshDaily()
     Player& player = *Player::getInstance();
     const std::tm local = localTime(now());
     const std::chrono::sys_days today = calendarDay(local);
-    // Only the reset's own change is stored. It may come on the way back from the background while a screen holds a
-    // step of its own half done, as the tutorial holds its team until its next step, and a kill then would leave that
-    // step stored against a tutorial that starts it again.
-    Player::AnswerChange reset{.members = {"Mission", "ClearChance", "TrialFootmanChance", "TrialRiderChance",
-                                           "TrialShooterChance", "TrialNoEndChance", "LastRefreshDay",
-                                           "LastRefreshDate"}};
     for (DailyMission& mission : player.m_vDailyMissions)
         mission.refresh();
     std::ranges::fill(player.ClearChance, Player::DAILY_CLEAR_CHANCES);
-    if (weekdayCameSince(TUESDAY, player.LastRefreshDate, today)) {
+    if (weekdayCameSince(TUESDAY, player.LastRefreshDate, today))
         player.rotateSpecialDraw();
-        reset.members.insert(reset.members.end(), {"SpecialDrawType", "SameUnitCamp"});
-    }
-    if (weekdayCameSince(SUNDAY, player.LastRefreshDate, today)) {
+    if (weekdayCameSince(SUNDAY, player.LastRefreshDate, today))
         player.PvPWeeklyScore = 0;
-        reset.members.push_back("PvPWeeklyScore");
-    }
     player.TrialFootmanChance = player.TrialRiderChance = player.TrialShooterChance = player.TrialNoEndChance =
         Player::DAILY_TRIAL_CHANCES;
     player.LastRefreshDay = local.tm_mday;
     player.LastRefreshDate = storedDate(today);
-    player.storeAnswer(reset);
+    player.save2Flash();
 }
 
 std::int64_t Util::now()

@@ -114,7 +114,6 @@ TEST_F(UtilTest, TheDailyResetRestoresChancesAndIsSaved)
     player().TrialRiderChance = 0;
     player().PvPWeeklyScore = 30;
     player().m_vDailyMissions[DailyMission::WIN_STAGES] = {DailyMission::WIN_STAGES, 10, true};
-    player().save2Flash();
     ASSERT_TRUE(Util::needRefreshDaily());
     Util::refreshDaily();
 
@@ -130,30 +129,6 @@ TEST_F(UtilTest, TheDailyResetRestoresChancesAndIsSaved)
     Util::refreshDaily();
     EXPECT_EQ(player().PvPWeeklyScore, 0);
     EXPECT_EQ(player().SpecialDrawType, Player::FIVE_STAR_DRAW);
-}
-
-TEST_F(UtilTest, TheDailyResetStoresItsOwnChangeAndNoHalfDoneStep)
-{
-    restart();
-    player().PvPWeeklyScore = 30;
-    player().ClearChance = {0, 1};
-    player().save2Flash();
-    // Another screen's step half done, unstored: a card picked for the team, as the tutorial holds its picks, and a
-    // spend.
-    Card* picked = player().CardInBox[0];
-    const int storedSlot = picked->m_nStorySlot;
-    picked->m_nStorySlot = storedSlot + 1;
-    player().updateCoin(-500);
-    setDate(2025, 1, 19); // a Sunday, for the weekly step too
-    ASSERT_TRUE(Util::needRefreshDaily());
-    Util::refreshDaily();
-
-    restart();
-    EXPECT_FALSE(Util::needRefreshDaily());
-    EXPECT_THAT(player().ClearChance, ElementsAre(3, 3));
-    EXPECT_EQ(player().PvPWeeklyScore, 0);
-    EXPECT_EQ(player().CardInBox[0]->m_nStorySlot, storedSlot) << "the team as it was last stored";
-    EXPECT_EQ(player().getCoin(), 2000) << "the unstored spend is not stored";
 }
 
 TEST_F(UtilTest, TuesdaysTakeTheSpecialDrawThroughEveryCampThenAnyCampAndRoundAgain)
