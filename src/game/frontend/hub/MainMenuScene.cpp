@@ -130,11 +130,15 @@ void MainMenuScene::showOwedSignIn()
         showSignInLayer();
 }
 
+bool MainMenuScene::isFreeOfScreens() const
+{
+    return Tutorial::isFinished() && !hasOpenScreen() && !m_ptrDrawCardEffectLayer && !VexmoorLoading::s_ptrLoading;
+}
+
 bool MainMenuScene::hasNothingInFront()
 {
     // A sign-in that is closing still holds its slot, and would not open again.
-    if (!Tutorial::isFinished() || hasOpenScreen() || m_ptrSignInLayer.isOpen() || m_ptrDrawCardEffectLayer ||
-        VexmoorLoading::s_ptrLoading)
+    if (!isFreeOfScreens() || m_ptrSignInLayer.isOpen())
         return false;
     bool dialog = false; // the exit dialog, a gift's, or the resource bar's
     walk([&dialog](Node& node, int) { dialog = dialog || dynamic_cast<const PopDialogLayer*>(&node); }, true);
@@ -220,8 +224,7 @@ void MainMenuScene::tellSettledGift()
     // the town to be plain, so that it neither covers a screen nor comes in the tutorial's way.
     SettingLayer* settings =
         m_ptrSettingLayer.isOpen() && getTopLayer() == m_ptrSettingLayer.layer() ? m_ptrSettingLayer.get() : nullptr;
-    const bool plain = m_bArrived && Tutorial::isFinished() && !hasOpenScreen() && !m_ptrDrawCardEffectLayer &&
-                       !VexmoorLoading::s_ptrLoading;
+    const bool plain = m_bArrived && isFreeOfScreens();
     if ((!plain && !settings) || !s_settledGift || s_settledGift->told)
         return;
     s_settledGift->told = true; // once

@@ -224,8 +224,9 @@ private:
     void showTheLayerWanted();
     /// Opens the sign-in when a day is owed, and takes the new login day as shown.
     void showOwedSignIn();
-    /// The town is plain: no screen, card reveal, dialog or loading stands in front of it, and no tutorial is under
-    /// way.
+    /// No screen, card reveal or loading stands in front of the town, and no tutorial is under way.
+    bool isFreeOfScreens() const;
+    /// The town is plain: free of screens, and no dialog or sign-in stands in front of it either.
     bool hasNothingInFront();
     /// Shows the settled gift code, when the plain town or the settings are there to show it.
     void tellSettledGift();
